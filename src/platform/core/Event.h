@@ -38,6 +38,8 @@ struct Dispatch {
     Object& target;
     /// Set by a listener to keep a bubbling event from the objects further up.
     bool stopped = false;
+    /// Set by a listener to keep the event from every further listener, here and further up.
+    bool swallowed = false;
 };
 
 } // namespace fennimar

@@ -139,7 +139,7 @@ void Object::raise(EventKey key, const void* payload, bool bubbles) {
     for (Object* object = this; object; object = object->eventParent()) path.push_back(object);
     for (Object* object : path) {
         object->callListeners(key, payload, dispatch);
-        if (dispatch.stopped) return;
+        if (dispatch.stopped || dispatch.swallowed) return;
     }
 }
 
@@ -149,7 +149,7 @@ void Object::callListeners(EventKey key, const void* payload, Dispatch& dispatch
         if (listening->key == key) snapshot.push_back(listening);
     }
     for (const auto& listening : snapshot) {
-        if (!listening->removed) listening->handler(payload, dispatch);
+        if (!listening->removed && !dispatch.swallowed) listening->handler(payload, dispatch);
     }
 }
 
