@@ -31,7 +31,7 @@ private:
 /// Web requests, to http and https addresses only. Unless it is cancelled each ends in exactly one of its two
 /// callbacks, between frames: with the answer's body, or with an error, which any status outside 200 to 299 is.
 ///
-///     web().postForm(url, {{"id", id}}, guarded(&Inbox::onDetail), guarded(&Inbox::onFailure));
+///     web().postForm(url, {{"id", id}}, guarded(&Letter::onDetail), guarded(&Letter::onFailure));
 class Web : public Single<Web> {
 public:
     /// Without a transport the device is offline.

@@ -2,7 +2,7 @@
 
 namespace fennimar {
 
-void Inbox::post(std::function<void()> delivery) {
+void DeliveryInbox::post(std::function<void()> delivery) {
     const std::lock_guard lock(_mutex);
     if (_closed) return;
     _waiting.push_back(std::move(delivery));

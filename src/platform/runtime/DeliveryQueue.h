@@ -10,7 +10,7 @@
 namespace fennimar {
 
 /// The end of the delivery queue that other threads may use. It outlives the queue and then drops what it is given.
-class Inbox {
+class DeliveryInbox {
 public:
     /// The function runs on the application's thread, but is moved and may be destroyed on the caller's: it may hold a
     /// `Weak`, never a `Ref`.
@@ -30,7 +30,7 @@ private:
 class DeliveryQueue : public Single<DeliveryQueue> {
 public:
     void post(Callback<> delivery) { _inbox->post(std::move(delivery)); }
-    std::shared_ptr<Inbox> inbox() const { return _inbox; }
+    std::shared_ptr<DeliveryInbox> inbox() const { return _inbox; }
 
     bool isEmpty() const;
     /// Runs what is waiting now. What that posts in turn waits for the next call.
@@ -42,7 +42,7 @@ protected:
     void onDispose() override;
 
 private:
-    std::shared_ptr<Inbox> _inbox = std::make_shared<Inbox>();
+    std::shared_ptr<DeliveryInbox> _inbox = std::make_shared<DeliveryInbox>();
 };
 
 inline DeliveryQueue& deliveries() {
