@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "platform/display/Bitmap.h"
+
+namespace fennimar {
+
+class GpuTexture;
+
+enum class MipMaps { OFF, ON };
+
+/// The pixels behind one or many textures. They stay here until the page is first drawn, and then move to the GPU.
+class TexturePage {
+public:
+    explicit TexturePage(Bitmap pixels, MipMaps mipMaps = MipMaps::OFF)
+        : _size(pixels.size()), _opaque(!pixels.isTransparent()), _mipMaps(mipMaps), _pixels(std::move(pixels)) {}
+
+    /// In pixels.
+    Size size() const { return _size; }
+    bool isOpaque() const { return _opaque; }
+    MipMaps mipMaps() const { return _mipMaps; }
+
+private:
+    friend class Gpu;
+
+    Size _size;
+    bool _opaque;
+    MipMaps _mipMaps;
+    Bitmap _pixels;
+    std::shared_ptr<GpuTexture> _uploaded;
+};
+
+} // namespace fennimar
