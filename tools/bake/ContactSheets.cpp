@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 constexpr int MARGIN = 6;
 constexpr int CAPTION_HEIGHT = 28;
-constexpr int NARROWEST_CELL = 112;
+constexpr int NARROWEST_CELL = 128;
 constexpr int LONGEST_SIDE = 1200;
 
 /// The largest scale at which the picture leaves room for others.
@@ -48,9 +48,10 @@ void writeSheet(const std::vector<const Picture*>& pictures, const Cache& cache,
         Picture sheet;
         sheet.name = fmt::format("{}-{}.png", name.string(), ++number);
         sheet.size = page.size;
-        sheet.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="10" )"
-                                R"(fill="white"><rect width="100%" height="100%" fill="#2c3444"/>)",
-                                page.size.width, page.size.height);
+        sheet.svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" font-size="10" font-family="DejaVu Sans" )"
+            R"(fill="white"><rect width="100%" height="100%" fill="#2c3444"/>)",
+            page.size.width, page.size.height);
         for (const auto& [box, corner] : page.slots) sheet.svg += cell(*pictures[box], corner, cache);
         sheet.svg += "</svg>";
         rasterise(sheet, 1).save(sheet.name);

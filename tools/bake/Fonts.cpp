@@ -33,8 +33,6 @@ struct Recipe {
     /// Fractions of the em, chosen so that capitals and digits stand in the middle of their line.
     double lineHeight = 0;
     double base = 0;
-    /// How much of its drawn width a glyph keeps.
-    double width = 1;
     std::u32string characters;
 };
 
@@ -57,10 +55,10 @@ std::vector<Recipe> recipes() {
     using namespace Resource;
     const std::string bold = "dejavu/DejaVuSansCondensed-Bold.ttf";
     return {
-        {FONT_DEJAVU_SANS, "dejavu/DejaVuSansCondensed.ttf", 64, 1.125, 0.91, 1, textCharacters()},
-        {FONT_DEJAVU_SANS_CONDENSED_BOLD, bold, 64, 1.125, 0.91, 1, textCharacters()},
-        {FONT_DEJAVU_SANS_CONDENSED_BIG_BOLD, bold, 160, 1.125, 0.91, 1, textCharacters()},
-        {FONT_LCD, "dseg/DSEG7Classic-Bold.ttf", 64, 1, 1, 1, U" -0123456789:"},
+        {FONT_DEJAVU_SANS, "dejavu/DejaVuSansCondensed.ttf", 64, 1.125, 0.91, textCharacters()},
+        {FONT_DEJAVU_SANS_CONDENSED_BOLD, bold, 64, 1.125, 0.91, textCharacters()},
+        {FONT_DEJAVU_SANS_CONDENSED_BIG_BOLD, bold, 160, 1.125, 0.91, textCharacters()},
+        {FONT_LCD, "dseg/DSEG7Classic-Bold.ttf", 64, 1, 1, U" -0123456789:"},
     };
 }
 
@@ -125,7 +123,7 @@ void bakeFont(const Recipe& recipe, const Cache& cache, Output& output) {
     FT_Face face = nullptr;
     const std::string file = TYPEFACES + recipe.file;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0) fail("{} is not installed", file);
-    FT_Set_Char_Size(face, std::lround(recipe.size * recipe.width * 64), recipe.size * 64L, 0, 0);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.size));
 
     const int base = static_cast<int>(std::lround(recipe.base * recipe.size));
     std::vector<Glyph> glyphs;
