@@ -27,8 +27,10 @@ public:
 
     /// The user, a house player too, has been sent the room and is a spectator in it.
     virtual void onJoined(User& user) = 0;
-    /// The user is still in the room, and may no longer exist once this returns.
+    /// The user is still in the room.
     virtual void onLeaving(User& user) = 0;
+    /// The user is out of the room, and may no longer exist once this returns.
+    virtual void onLeft(const User& user) = 0;
     /// Nothing about the command has been checked.
     virtual void onCommand(User& user, std::string_view name, const Json& params) = 0;
     /// Somebody in the room has asked a house player to come and play.

@@ -85,6 +85,7 @@ void World::leave(User& user) {
     std::erase(room->_users, &user);
     user._room = nullptr;
     room->sendMessage(Json::object({{"op", "left"}, {"user", user.id()}}));
+    if (room->extension()) room->extension()->onLeft(user);
     if (onRoomLeft) onRoomLeft(*room);
 }
 

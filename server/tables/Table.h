@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "server/core/RoomExtension.h"
+#include "server/tables/Dealer.h"
+#include "server/tables/TableKing.h"
+
+namespace fennimar::server {
+
+/// What cash tables and sit-and-gos have in common: seats, house players, gifts and one hand after another.
+///
+/// Hands are dealt only while a person is in the room, so an unwatched table has no timer and costs nothing.
+class Table : public RoomExtension, protected Dealer::Listener {
+public:
+    /// Seats the house players; to be called once the room has the table as its extension.
+    void open() { proceed(); }
+    void stackDeck(StackedDeck deck) { _dealer.stack(std::move(deck)); }
+
+    void onJoined(User& user) final;
+    void onLeaving(User& user) override;
+    void onLeft(const User& user) final;
+    void onCommand(User& user, std::string_view name, const Json& params) final;
+    void onHousePlayerInvited(AccountId account) final;
+    std::vector<TakenSeat> takenSeats() const final { return _seats.taken(); }
+
+protected:
+    /// The number of people who wait for a seat, and one person's place among them: 0 for none.
+    struct Queue {
+        int length = 0;
+        int place = 0;
+    };
+
+    Table(Context& context, Room& room, const TableRules& rules);
+
+    /// Commands that only one kind of table knows; `seat` is null for a spectator.
+    virtual void onOwnCommand(User& /*user*/, Seat* /*seat*/, std::string_view /*name*/, const Json& /*params*/) {}
+    /// Sends the terms on which the user can have the seat, which is then kept for a while.
+    virtual void sendOffer(const User& user, int seat) = 0;
+    virtual void buyIn(User& user, const Json& params) = 0;
+    /// Settles with a player whose seat is about to be freed.
+    virtual void cashOut(const Seat& seat) = 0;
+    /// Fills and frees seats as things now stand. Called after anything at all has happened.
+    virtual void arrangeSeats() = 0;
+    /// Called once after each hand, before the seats are arranged.
+    virtual void tidyUp() = 0;
+    virtual Chips houseStack() = 0;
+    /// Those of the next hand; nothing while none may be dealt.
+    virtual std::optional<poker::Blinds> nextBlinds() const = 0;
+    virtual bool isOpen() const { return true; }
+    virtual Queue queueFor(const User& /*user*/) const { return {}; }
+
+    /// Moves the table on: arranges the seats, tells the spectators and sets the next hand going.
+    void proceed();
+
+    /// Those that are neither taken nor kept for somebody.
+    std::vector<int> freeSeats();
+    /// The seat kept for the user, or else any free one.
+    std::optional<int> seatFor(const User& user);
+    bool isKeepingSeats() const { return !_offers.empty(); }
+    Seat& sitDown(User& user, int number, Chips stack);
+    void standUp(Seat& seat);
+    void refuseSeat(const User& user, std::string_view reason);
+    void offerSeat(User& user);
+
+    /// Brings or sends home house players until there are as many as `wanted`, if the free seats allow.
+    void setHousePlayers(int wanted);
+    int housePlayersWanted() const { return _housePlayersWanted; }
+    void showBlinds(poker::Blinds blinds);
+
+    Context& _context;
+    Room& _room;
+    const TableRules _rules;
+    Seats _seats;
+    Dealer _dealer;
+
+    static constexpr int OFFER_SECONDS = 30;
+
+private:
+    struct Offer {
+        int seat = 0;
+        Timer expiry;
+    };
+
+    void onHandEnded(const Participants& participants) final;
+
+    void onPlayerCommand(Seat& seat, std::string_view name, const Json& params);
+    void synchronise(const User& user);
+    void seatHousePlayer(User& user);
+    void scheduleHand();
+    void tellQueue(const User& user, bool evenIfUnchanged);
+    void buyGift(Seat& buyer, int giftId, const std::vector<Seat*>& receivers, std::string_view confirmation);
+
+    TableKing _king;
+    std::map<const User*, Offer> _offers;
+    /// What each spectator was last told about the waiting list.
+    std::map<const User*, std::pair<int, int>> _toldQueue;
+    int _housePlayersWanted;
+    Timer _nextHand;
+};
+
+} // namespace fennimar::server
