@@ -34,6 +34,8 @@ struct Recipe {
     double lineHeight = 0;
     double base = 0;
     std::u32string characters;
+    /// Segment digits fill their whole em, and are drawn smaller to match other type of the same size.
+    double zoom = 1;
 };
 
 struct Glyph {
@@ -58,7 +60,7 @@ std::vector<Recipe> recipes() {
         {FONT_DEJAVU_SANS, "dejavu/DejaVuSansCondensed.ttf", 64, 1.125, 0.91, textCharacters()},
         {FONT_DEJAVU_SANS_CONDENSED_BOLD, bold, 64, 1.125, 0.91, textCharacters()},
         {FONT_DEJAVU_SANS_CONDENSED_BIG_BOLD, bold, 160, 1.125, 0.91, textCharacters()},
-        {FONT_LCD, "dseg/DSEG7Classic-Bold.ttf", 64, 1, 1, U" -0123456789:"},
+        {FONT_LCD, "dseg/DSEG7Classic-Bold.ttf", 64, 1, 0.875, U" -0123456789:", 0.75},
     };
 }
 
@@ -123,7 +125,7 @@ void bakeFont(const Recipe& recipe, const Cache& cache, Output& output) {
     FT_Face face = nullptr;
     const std::string file = TYPEFACES + recipe.file;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0) fail("{} is not installed", file);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.size));
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(recipe.size * recipe.zoom));
 
     const int base = static_cast<int>(std::lround(recipe.base * recipe.size));
     std::vector<Glyph> glyphs;
