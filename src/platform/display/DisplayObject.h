@@ -108,7 +108,7 @@ public:
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
     /// From its own coordinates to its parent's, any turn in depth left aside.
-    Matrix transform() const;
+    virtual Matrix transform() const;
     /// From its own coordinates to the stage's.
     Projection stageProjection() const;
 
