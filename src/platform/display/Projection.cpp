@@ -101,7 +101,10 @@ Projection Projection::operator*(const Projection& inner) const {
 }
 
 bool Projection::isAxisAligned() const {
-    return rows[0][1] == 0 && rows[1][0] == 0 && rows[2] == std::array{0.0, 0.0, 1.0};
+    constexpr double ROUNDING = 1e-9;
+    const double turn = std::abs(rows[0][1]) + std::abs(rows[1][0]);
+    const double perspective = std::abs(rows[2][0]) + std::abs(rows[2][1]) + std::abs(rows[2][2] - 1);
+    return turn + perspective < ROUNDING;
 }
 
 } // namespace fennimar

@@ -29,10 +29,6 @@ Matrix Stage::toScreen() const {
     return {.a = _pixels.width / _units.width, .d = contentScale(), .ty = _viewOffset};
 }
 
-void Stage::setColour(Rgb colour) {
-    if (std::exchange(_colour, colour) != colour) requestRedraw();
-}
-
 Point3D Stage::camera() const {
     const Point centre = localBounds().centre();
     return {centre.x, centre.y, -centre.x / std::tan(FIELD_OF_VIEW / 2)};

@@ -11,7 +11,7 @@
 
 namespace fennimar {
 
-/// The root of the display tree: the screen, measured in logical units.
+/// The root of the display tree: the screen, measured in logical units. It is black where nothing covers it.
 class Stage : public Single<Stage, Sprite> {
 public:
     /// The last chance to change what the coming frame or capture shows.
@@ -34,8 +34,6 @@ public:
     Matrix toScreen() const;
     Point fromScreen(Point pixel) const { return toScreen().inverted().apply(pixel); }
 
-    Rgb colour() const { return _colour; }
-    void setColour(Rgb colour);
     /// Where perspective is seen from: in front of the stage's centre.
     Point3D camera() const;
 
@@ -60,7 +58,6 @@ private:
     Size _units{512, 384};
     Size _pixels{512, 384};
     double _viewOffset = 0;
-    Rgb _colour = 0;
     std::optional<std::uint64_t> _drawnRevision;
     TouchRouter _pointer{*this};
     std::function<Bitmap(Stage&)> _capturer;

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "platform/core/Ref.h"
-#include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
 
 namespace fennimar {
 
+class DrawList;
 class Stage;
 
 /// Draws the stage with OpenGL ES 2. The context must be current from its construction to its destruction.
@@ -43,7 +44,7 @@ public:
 private:
     struct Parts;
 
-    Bitmap capture(Stage& stage);
+    DrawList prepare(Stage& stage, Size surface, const Rect& picture);
 
     std::unique_ptr<Parts> _parts;
     Weak<Stage> _attached;

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Filter.h"
+#include "platform/display/Projection.h"
+
+namespace fennimar {
+
+class TexturePage;
+
+/// A corner of a quad. A quad's four come row by row.
+struct Vertex {
+    /// In the target's pixels, multiplied by w.
+    float x, y, w;
+    float u, v;
+    /// 1 makes it ignore the texture, which lets a plain colour share a draw call with pictures.
+    float plain;
+    Bitmap::Pixel colour;
+};
+
+/// A mask that the scissor cannot stand in for, because it is soft or not upright.
+struct ShapedMask {
+    /// Null when all of it lets through.
+    TexturePage* page = nullptr;
+    Rect source;
+    /// From the target's pixels to the mask, taken as a unit square.
+    Projection fromTarget;
+};
+
+/// One direction of a blur of the alpha channel.
+struct Blur {
+    /// The standard deviation, in fractions of the page.
+    Point deviation;
+    double strength = 1;
+};
+
+/// The work on each pixel beyond texture and tint.
+struct Effects {
+    std::vector<ShapedMask> masks;
+    std::optional<ColourMatrixFilter> recolouring;
+    std::optional<Blur> blur;
+};
+
+/// All that the quads of one draw call have in common.
+struct Material {
+    TexturePage* page = nullptr;
+    bool smoothing = true;
+    bool blends = true;
+    std::optional<Rect> scissor;
+    std::shared_ptr<const Effects> effects;
+};
+
+/// The quads of one frame, gathered into as few draw calls as leave the picture the same.
+///
+/// A quad joins an earlier batch of its material as long as it overlaps nothing that is drawn in between. So nine
+/// seats, each of a frame, a picture and a name, come to about three calls and not twenty-seven.
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        std::vector<Vertex> vertices;
+        /// What it covers, as a whole and piece by piece.
+        Rect extent;
+        std::vector<Rect> pieces;
+    };
+
+    explicit DrawList(Size target) : _target(target) {}
+
+    /// `extent` is the part of the target that the quads cover. `isOpaque` says that they hide all of it.
+    void add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque);
+
+    Size target() const { return _target; }
+    const std::vector<Batch>& batches() const { return _batches; }
+    /// Whether the first batch leaves no pixel of the target as it was.
+    bool coversTarget() const { return _coversTarget; }
+
+private:
+    Batch* findBatch(const Material& material, const Rect& extent);
+
+    Size _target;
+    std::vector<Batch> _batches;
+    bool _coversTarget = false;
+};
+
+} // namespace fennimar

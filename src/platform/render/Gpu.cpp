@@ -1,0 +1,133 @@
+#include "platform/render/Gpu.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <GLES2/gl2.h>
+
+#include "platform/core/Numbers.h"
+#include "platform/render/GpuTexture.h"
+
+namespace fennimar {
+
+namespace {
+
+/// As many as 16-bit indexes can reach.
+constexpr std::size_t MOST_VERTICES = 1 << 16;
+
+/// While it lives, drawing goes into a texture.
+class Framebuffer {
+public:
+    explicit Framebuffer(const GpuTexture& texture) {
+        glGenFramebuffers(1, &_id);
+        glBindFramebuffer(GL_FRAMEBUFFER, _id);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.id(), 0);
+    }
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+    ~Framebuffer() { glDeleteFramebuffers(1, &_id); }
+
+private:
+    GLuint _id = 0;
+};
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void setScissor(const Rect& area) {
+    glScissor(toInteger(area.x), toInteger(area.y), toInteger(area.width), toInteger(area.height));
+}
+
+} // namespace
+
+Gpu::Gpu() {
+    if (!glGetString(GL_VERSION))
+        throw std::runtime_error("There is no OpenGL ES 2 context: install a graphics driver.");
+    programFor({.textured = true});
+    for (std::size_t first = 0; first < MOST_VERTICES; first += 4) {
+        for (const int corner : {0, 1, 2, 2, 1, 3}) _indexes.push_back(static_cast<std::uint16_t>(first + corner));
+    }
+    for (const auto attribute : {Program::POSITION, Program::SOURCE, Program::COLOUR})
+        glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Gpu::drawOnSurface(const DrawList& list) {
+    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+}
+
+Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
+    Bitmap bitmap(toInteger(list.target().width), toInteger(list.target().height), false);
+    const GpuTexture texture(bitmap, MipMaps::OFF, _textureCount);
+    const Framebuffer framebuffer(texture);
+    execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
+    glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    return bitmap;
+}
+
+void Gpu::drawInto(TexturePage& page, const DrawList& list) {
+    const Framebuffer framebuffer(uploaded(page));
+    execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
+}
+
+void Gpu::finish() {
+    glFinish();
+}
+
+void Gpu::execute(const DrawList& list, Backdrop backdrop, Rows rows) {
+    const auto [width, height] = list.target();
+    const Matrix toRows = rows == Rows::UPWARDS ? Matrix{.d = -1, .ty = height} : Matrix{};
+    const Matrix toClipSpace = Matrix{2 / width, 0, 0, 2 / height, -1, -1} * toRows;
+    glViewport(0, 0, toInteger(width), toInteger(height));
+    if (!list.coversTarget()) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, backdrop == Backdrop::BLACK ? 1 : 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const auto& batch : list.batches()) {
+        const Material& material = batch.material;
+        setEnabled(GL_BLEND, material.blends);
+        setEnabled(GL_SCISSOR_TEST, material.scissor.has_value());
+        if (material.scissor) setScissor(toRows.apply(*material.scissor));
+        bindPages(material);
+        programFor(Program::Features::of(material)).use(toClipSpace, material.effects.get());
+        drawQuads(batch.vertices);
+    }
+}
+
+void Gpu::bindPages(const Material& material) {
+    const auto bind = [this](int unit, TexturePage* page, bool smoothing) {
+        if (!page) return;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        uploaded(*page).bind(smoothing);
+    };
+    const int masks = Program::Features::of(material).masks;
+    for (int index = 0; index < masks; ++index) bind(1 + index, material.effects->masks[index].page, true);
+    bind(0, material.page, material.smoothing);
+}
+
+void Gpu::drawQuads(std::span<const Vertex> vertices) {
+    for (std::size_t start = 0; start < vertices.size(); start += MOST_VERTICES) {
+        const Vertex& first = vertices[start];
+        glVertexAttribPointer(Program::POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
+        glVertexAttribPointer(Program::SOURCE, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+        glVertexAttribPointer(Program::COLOUR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.colour);
+        const std::size_t quads = std::min(MOST_VERTICES, vertices.size() - start) / 4;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_SHORT, _indexes.data());
+    }
+}
+
+const Program& Gpu::programFor(Program::Features features) {
+    return _programs.try_emplace(features, features).first->second;
+}
+
+GpuTexture& Gpu::uploaded(TexturePage& page) {
+    if (!page._uploaded) {
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), page.mipMaps(), _textureCount);
+    }
+    return *page._uploaded;
+}
+
+} // namespace fennimar

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/Program.h"
+
+namespace fennimar {
+
+class GpuTexture;
+
+/// Carries out draw lists on the current OpenGL context.
+class Gpu {
+public:
+    /// Throws `std::runtime_error` when there is no usable context.
+    Gpu();
+
+    /// Onto black.
+    void drawOnSurface(const DrawList& list);
+    Bitmap drawIntoBitmap(const DrawList& list);
+    /// Replaces what the page held.
+    void drawInto(TexturePage& page, const DrawList& list);
+    void finish();
+
+    int textureCount() const { return *_textureCount; }
+
+private:
+    enum class Backdrop { CLEAR, BLACK };
+    /// Which way up the rows of a target are counted.
+    enum class Rows { DOWNWARDS, UPWARDS };
+
+    void execute(const DrawList& list, Backdrop backdrop, Rows rows);
+    void bindPages(const Material& material);
+    void drawQuads(std::span<const Vertex> vertices);
+    const Program& programFor(Program::Features features);
+    GpuTexture& uploaded(TexturePage& page);
+
+    std::map<Program::Features, Program> _programs;
+    std::vector<std::uint16_t> _indexes;
+    /// Shared with the textures, which tell by it whether their context is still there.
+    std::shared_ptr<int> _textureCount = std::make_shared<int>(0);
+};
+
+} // namespace fennimar

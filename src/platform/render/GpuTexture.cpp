@@ -1,0 +1,43 @@
+#include "platform/render/GpuTexture.h"
+
+#include <GLES2/gl2.h>
+
+namespace fennimar {
+
+GpuTexture::GpuTexture(const Bitmap& pixels, MipMaps mipMaps, const std::shared_ptr<int>& liveCount)
+    : _hasMipMaps(mipMaps == MipMaps::ON), _liveCount(liveCount) {
+    ++*liveCount;
+    glGenTextures(1, &_id);
+    glBindTexture(GL_TEXTURE_2D, _id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    if (_hasMipMaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // A driver may refuse sides that are not powers of two.
+        _hasMipMaps = glGetError() == GL_NO_ERROR;
+    }
+    setSmoothing(true);
+}
+
+GpuTexture::~GpuTexture() {
+    if (const auto liveCount = _liveCount.lock()) {
+        --*liveCount;
+        glDeleteTextures(1, &_id);
+    }
+}
+
+void GpuTexture::bind(bool smoothing) {
+    glBindTexture(GL_TEXTURE_2D, _id);
+    if (smoothing != _smoothing) setSmoothing(smoothing);
+}
+
+void GpuTexture::setSmoothing(bool smoothing) {
+    _smoothing = smoothing;
+    const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smoothing && _hasMipMaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+}
+
+} // namespace fennimar
