@@ -85,6 +85,7 @@ void Dealer::deal(poker::Blinds blinds) {
     showStacks();
     for (const Seat* seat : seats) seat->user->send("pck", poker::joinCards(_hand->player(seat->number).hole, ';'));
     tellStrength();
+    tellAmountsToCall();
     wait(DEAL_PAUSE, [this] { nextTurn(); });
 }
 
@@ -152,6 +153,7 @@ void Dealer::dealStreet() {
     }
     for (const User* user : _room.users()) sendBoard(*user, shown);
     tellStrength();
+    tellAmountsToCall();
     wait(BOARD_PAUSE, [this] {
         if (_hand->actor()) return nextTurn();
         // Nothing was bet on this street, so there is nothing to collect.

@@ -70,7 +70,7 @@ public:
 private:
     void wait(double seconds, Scheduler::Task step);
     bool isUndecided() const;
-    /// Null once that seat's player has left the hand's table.
+    /// Null once that seat's player has left the table.
     Seat* seatOf(int number);
     void showStacks();
 
@@ -82,6 +82,7 @@ private:
     void dealStreet();
 
     void nextTurn();
+    void tellAmountsToCall();
     bool isAsked(const Seat& seat, int request) const;
     void sendRequest(const Seat& seat) const;
     double thinkingTime();

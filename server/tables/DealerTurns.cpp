@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "server/core/Context.h"
@@ -28,13 +29,18 @@ void Dealer::nextTurn() {
     Seat& seat = *seatOf(*_asked);
     ++_request;
     _seats.publish({{"turnAt", seat.user->id()}});
-    for (const Seat* each : _seats.where(&Seat::holdsCards))
-        each->user->send("rACV", _hand->options(each->number).toCall);
+    tellAmountsToCall();
 
     if (!seat.isPerson()) return wait(thinkingTime(), [this, &seat] { playForHouse(seat); });
     sendRequest(seat);
     _nextStep = nullptr;
     _timer = _context.scheduler.after(_rules.turnSeconds + TURN_GRACE, [this, &seat] { timeOut(seat, _request); });
+}
+
+void Dealer::tellAmountsToCall() {
+    for (const Seat* seat : _seats.where(&Seat::holdsCards)) {
+        seat->user->send("rACV", _hand->options(seat->number).toCall);
+    }
 }
 
 bool Dealer::isAsked(const Seat& seat, int request) const {
