@@ -1,10 +1,13 @@
 #pragma once
 
-#include <string>
-
 namespace fennimar {
 
 enum class Platform { DESKTOP, ANDROID, IOS };
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
 
 /// The device that the application believes it runs on. It does not change during a run.
 struct DeviceProfile {

@@ -10,14 +10,6 @@ namespace fennimar {
 
 namespace {
 
-/// An installation keeps the assets under share/; a build keeps them beside bin/.
-std::filesystem::path applicationFolder() {
-    const auto prefix = programFolder().parent_path();
-    const auto installed = prefix / "share" / descriptor::SHORT_NAME;
-    std::error_code ignored;
-    return std::filesystem::is_directory(installed / "assets", ignored) ? installed : prefix;
-}
-
 /// The application looks for "ios" and "and" in the version text, so the desktop's tag holds neither.
 const char* platformTag(Platform platform) {
     switch (platform) {
@@ -31,6 +23,14 @@ const char* platformTag(Platform platform) {
 } // namespace
 
 Runtime::Runtime(DeviceProfile device) : _device(device), _folder(applicationFolder()) {}
+
+// An installation keeps the assets under share/; a build keeps them beside bin/.
+std::filesystem::path Runtime::applicationFolder() {
+    const auto prefix = programFolder().parent_path();
+    const auto installed = prefix / "share" / descriptor::SHORT_NAME;
+    std::error_code ignored;
+    return std::filesystem::is_directory(installed / "assets", ignored) ? installed : prefix;
+}
 
 std::string Runtime::versionText() const {
     return fmt::format("{} {}", platformTag(_device.platform), applicationVersion());

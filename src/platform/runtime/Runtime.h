@@ -32,6 +32,9 @@ public:
 
     explicit Runtime(DeviceProfile device = {});
 
+    /// The folder that holds "assets", found from where the program is.
+    static std::filesystem::path applicationFolder();
+
     const DeviceProfile& device() const { return _device; }
     /// Names the platform and the runtime's version, such as "AND 1.0.0".
     std::string versionText() const;

@@ -1,0 +1,19 @@
+#include <cstdlib>
+#include <exception>
+
+#include <fmt/core.h>
+
+#include "shell/Client.h"
+
+int main(int count, char** arguments) {
+    using namespace fennimar;
+    try {
+        if (const auto options = Options::parse(count, arguments, "Social Texas Hold'em for play-money chips.")) {
+            Client(*options, Window::Visibility::ON_SCREEN).loop().run();
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "fennimar: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

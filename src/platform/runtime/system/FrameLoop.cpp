@@ -1,0 +1,52 @@
+#include "platform/runtime/system/FrameLoop.h"
+
+#include <algorithm>
+
+#include "platform/runtime/DeliveryQueue.h"
+#include "platform/runtime/Frames.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timers.h"
+
+namespace fennimar {
+
+namespace {
+
+/// A little under a sixtieth, so that a display's own beat sets the pace where it has one.
+constexpr double SHORTEST_FRAME = 0.016;
+/// A frame that took longer than this, as under a debugger, counts for no more on the shared clock.
+constexpr double LONGEST_FRAME = 1;
+constexpr double LONGEST_SLEEP = 3600;
+
+} // namespace
+
+FrameLoop::FrameLoop(const Window& window, std::function<void()> show)
+    : _events(window), _show(std::move(show)), _lastFrame(timers().now()) {
+    deliveries().setWake(WindowEvents::wake);
+}
+
+FrameLoop::~FrameLoop() {
+    if (DeliveryQueue::instanceExists()) deliveries().setWake(nullptr);
+}
+
+void FrameLoop::run() {
+    while (!runtime().isExiting()) turn(LONGEST_SLEEP);
+}
+
+void FrameLoop::turn(double longestSleep) {
+    const double fellAsleep = timers().now();
+    const double busy = fellAsleep - _lastFrame;
+    WindowEvents::await(std::min(longestSleep, sleepTime(busy)));
+
+    _lastFrame = timers().now();
+    const double passed = std::min(busy, LONGEST_FRAME) + (_lastFrame - fellAsleep);
+    _hasJustShown = frames().step(passed, [this] { _events.handleWaiting(); });
+    if (_hasJustShown) _show();
+}
+
+// A frame that changed something is followed by one more, for what was put off while it was being laid out.
+double FrameLoop::sleepTime(double sinceLastFrame) const {
+    const double idle = _hasJustShown ? 0 : frames().idleTime().value_or(LONGEST_SLEEP);
+    return std::max(idle, SHORTEST_FRAME) - sinceLastFrame;
+}
+
+} // namespace fennimar

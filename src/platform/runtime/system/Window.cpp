@@ -1,0 +1,139 @@
+#include "platform/runtime/system/Window.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "platform/runtime/Descriptor.h"
+
+namespace fennimar {
+
+namespace {
+
+constexpr double USUAL_DPI = 96;
+
+std::runtime_error noOpenGl() {
+    return std::runtime_error(fmt::format(
+        "OpenGL ES 2 is not available ({}); install your graphics driver, or libgles2, libegl1 and libgl1-mesa-dri.",
+        SDL_GetError()));
+}
+
+PixelSize desktopSize() {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(0, &mode);
+    return {mode.w, mode.h};
+}
+
+SDL_Window* openWindow(std::optional<PixelSize> size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const auto [width, height] = size.value_or(desktopSize());
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Window* window =
+        SDL_CreateWindow(descriptor::NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window) throw noOpenGl();
+    return window;
+}
+
+} // namespace
+
+Window::Video::Video(Visibility visibility) {
+    const bool isOffScreen = visibility == Visibility::OFF_SCREEN;
+    SDL_SetHint(SDL_HINT_APP_NAME, descriptor::NAME);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    if (isOffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+
+    // Without a display SDL settles for its off-screen driver, and the game would run where nobody sees it.
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    const bool isUnseen =
+        started && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || isUnseen) {
+        SDL_Quit();
+        throw std::runtime_error("No display can be opened; start the game from a desktop session, or set DISPLAY.");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(std::optional<PixelSize> size, Visibility visibility)
+    : _video(visibility),
+      _window(openWindow(size), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) throw noOpenGl();
+    SDL_GL_SetSwapInterval(1);
+    _screenSize = drawableSize();
+}
+
+Window::~Window() = default;
+
+double Window::dpi() const {
+    float dpi = 0;
+    const bool isKnown = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr) == 0;
+    return isKnown && dpi > 0 ? dpi : USUAL_DPI;
+}
+
+PixelSize Window::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+Rect Window::pictureArea() const {
+    return pictureIn(drawableSize());
+}
+
+Point Window::toScreen(Point inWindow) const {
+    const Rect picture = pictureInWindow();
+    return (inWindow - Point{picture.x, picture.y}) * (_screenSize.width / picture.width);
+}
+
+Point Window::fromScreen(Point onScreen) const {
+    const Rect picture = pictureInWindow();
+    return Point{picture.x, picture.y} + onScreen * (picture.width / _screenSize.width);
+}
+
+void Window::setIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = IMG_Load(picture.c_str());
+    if (!icon) return;
+    SDL_SetWindowIcon(_window.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+Rect Window::pictureIn(PixelSize area) const {
+    const double scale = std::min(1.0 * area.width / _screenSize.width, 1.0 * area.height / _screenSize.height);
+    const double width = std::max(1.0, std::round(_screenSize.width * scale));
+    const double height = std::max(1.0, std::round(_screenSize.height * scale));
+    return {std::floor((area.width - width) / 2), std::floor((area.height - height) / 2), width, height};
+}
+
+Rect Window::pictureInWindow() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window.get(), &size.width, &size.height);
+    return pictureIn(size);
+}
+
+} // namespace fennimar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/display/Geometry.h"
+#include "platform/runtime/DeviceProfile.h"
+
+struct SDL_Window;
+
+namespace fennimar {
+
+/// The window and its OpenGL ES 2 context, which is current for as long as the window lives.
+///
+/// The application's screen keeps the size that the window opened with. When the window is resized the picture is
+/// scaled to fit it, in the middle, and keeps its shape.
+class Window {
+public:
+    enum class Visibility { ON_SCREEN, OFF_SCREEN };
+
+    /// Without a size it takes the full screen. Throws `std::runtime_error` with one line for the user.
+    Window(std::optional<PixelSize> size, Visibility visibility);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    PixelSize screenSize() const { return _screenSize; }
+    double dpi() const;
+
+    /// The pixels that can be drawn to now, and where the picture lies in them.
+    PixelSize drawableSize() const;
+    Rect pictureArea() const;
+    /// Between the system's window coordinates and the device pixels of the application's screen.
+    Point toScreen(Point inWindow) const;
+    Point fromScreen(Point onScreen) const;
+
+    /// Does nothing when there is no such picture.
+    void setIcon(const std::filesystem::path& picture);
+    void present();
+
+private:
+    struct Video {
+        explicit Video(Visibility visibility);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
+    Rect pictureIn(PixelSize area) const;
+    Rect pictureInWindow() const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    PixelSize _screenSize;
+};
+
+} // namespace fennimar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace fennimar {
+
+class DisplayObject;
+
+/// An object that can be seen: not hidden, not wholly transparent, and not wholly off the screen or outside a mask.
+struct Sighting {
+    DisplayObject* object = nullptr;
+    /// With every run of white space as one blank.
+    std::string text;
+    std::string picture;
+    /// The part that shows, in stage coordinates.
+    Rect bounds;
+    int depth = 0;
+};
+
+/// What a player sees at the moment of its construction. It is of no use after the next frame.
+class ScreenReader {
+public:
+    ScreenReader();
+    /// Reads only what lies in that object.
+    explicit ScreenReader(const DisplayObject& within);
+
+    /// From the bottom up.
+    const std::vector<Sighting>& sightings() const { return _sightings; }
+    std::vector<std::string> texts() const;
+
+    /// The topmost object that shows exactly this text; failing that, a picture of this name, whose leading folders may
+    /// be left out; failing that, a text that holds it as whole words.
+    std::optional<Sighting> find(std::string_view wanted) const;
+    /// The objects that show exactly this text or picture.
+    int count(std::string_view wanted) const;
+
+    /// The texts and the pictures' names, for the message of a failure.
+    std::string summary() const;
+    /// A line for each object, with its class, its text or picture, and its bounds.
+    std::string tree() const;
+
+private:
+    void read(DisplayObject& object, Rect clip, int depth);
+
+    std::vector<Sighting> _sightings;
+};
+
+} // namespace fennimar
