@@ -126,6 +126,7 @@ protected:
 
     /// Whether any of the flags is among those that the running validation deals with.
     bool isInvalid(Invalid flags) const;
+    bool isValidating() const { return _validating; }
     /// The most that the content may measure: the explicit or else the maximum size, less the padding.
     Size room() const;
     Size padded(Size content) const;
