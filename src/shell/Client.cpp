@@ -18,6 +18,7 @@
 #include "platform/services/SandboxSocialNetwork.h"
 #include "platform/services/SandboxStore.h"
 #include "shell/Config.h"
+#include "shell/Main.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
@@ -84,7 +85,7 @@ Client::Client(const Options& options, Window::Visibility visibility)
         // Off screen only a capture is ever seen.
         _loop.emplace(_window, [] { stage().markDrawn(); });
     }
-    // TODO: make<Main>();
+    make<Main>();
     runtime().launch(options.link);
 }
 

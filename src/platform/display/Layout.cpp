@@ -83,6 +83,19 @@ Ref<Image> nineSlice(Ref<Texture> texture, const Rect& area) {
     return image;
 }
 
+Ref<Image> nineSlice(Ref<Texture> texture, const Rect& area, Size borders) {
+    auto image = nineSlice(texture, area);
+    const Rect whole = Rect::ofSize(texture->size());
+    image->setNineSliceGrid(whole.inset(borders.width * whole.width, borders.height * whole.height));
+    return image;
+}
+
+Ref<Quad> invisibleQuad(const Rect& area) {
+    auto quad = make<Quad>(area);
+    quad->setAlpha(0);
+    return quad;
+}
+
 Ref<Quad> clip(DisplayObject& object, const Rect& area) {
     auto mask = make<Quad>(area);
     object.setMask(mask);

@@ -28,6 +28,11 @@ Rect thirdsGrid(const Texture& texture);
 /// A new image, sliced in thirds.
 Ref<Image> nineSlice(Ref<Texture> texture);
 Ref<Image> nineSlice(Ref<Texture> texture, const Rect& area);
+/// The same with other borders: at the sides and at the top and bottom, as fractions of the texture's size.
+Ref<Image> nineSlice(Ref<Texture> texture, const Rect& area, Size borders);
+
+/// Is not seen, but takes the touches on the area.
+Ref<Quad> invisibleQuad(const Rect& area);
 
 /// Masks the object by a rectangle of its own coordinates. The mask is returned, to be moved or tweened.
 Ref<Quad> clip(DisplayObject& object, const Rect& area);

@@ -22,6 +22,7 @@ public:
     explicit ListItem(std::string label) : _label(std::move(label)) {}
 
     virtual std::string label() const { return _label.value_or(""); }
+    void setLabel(std::string label) { _label = std::move(label); }
     /// An item that was made with a label keeps the label's room in its row even when the text is empty.
     bool hasLabel() const { return _label || !label().empty(); }
 

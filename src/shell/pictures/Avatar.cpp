@@ -1,0 +1,58 @@
+#include "shell/pictures/Avatar.h"
+
+#include "platform/core/Text.h"
+#include "platform/display/Layout.h"
+#include "shell/Config.h"
+#include "shell/pictures/RemotePicture.h"
+#include "shell/popups/PopupManager.h"
+#include "social/profile/Popup_Profile.h"
+#include "style/StyleNames.h"
+
+namespace fennimar {
+
+namespace {
+
+struct AvatarTextureCache {
+    Ref<TextureCache> textures = make<TextureCache>(Config::MAX_AVATAR_CACHE_SIZE);
+};
+
+} // namespace
+
+Avatar::Avatar(std::string_view styleName)
+    : ToggleButton(styleName), _imageLoader(addChild(make<RemotePicture>(perRun<AvatarTextureCache>().textures))) {
+    setToggle(false);
+    listen(*this, TRIGGERED, &Avatar::openProfile);
+}
+
+void Avatar::setUserId(const std::string& userId) {
+    if (userId == _userId) return;
+    _userId = userId;
+    setUrl(userId.empty() ? "" : Config::BASE_URL + "avatar.php?userid=" + percentEncode(userId));
+}
+
+void Avatar::setUrl(const std::string& url) {
+    _imageLoader->setAddress(url);
+}
+
+void Avatar::setHasBackground(bool hasBackground) {
+    if (hasBackground) {
+        addStyleName(StyleNames::AVATAR_WITH_BACKGROUND);
+    } else {
+        removeStyleName(StyleNames::AVATAR_WITH_BACKGROUND);
+    }
+}
+
+void Avatar::layout() {
+    ToggleButton::layout();
+    stretchOver(*_imageLoader, innerArea());
+}
+
+void Avatar::openProfile() const {
+    if (!_opensProfile || _userId.empty()) return;
+    const auto profile = make<Popup_Profile>();
+    profile->setup(_userId, "");
+    PopupManager::Instance().popType<Popup_Profile>();
+    PopupManager::Instance().push(profile);
+}
+
+} // namespace fennimar
