@@ -40,6 +40,8 @@ public:
     void setItem(Ref<ListItem> item, int index);
     /// Lets go of the item and of all that was borrowed for it, at once.
     void clearItem();
+    /// For the list, to level a line of tiles without touching the row's own limits. 0 leaves the row to itself.
+    void stretchTo(double height) { change(_stretchedHeight, height, Invalid::SIZE); }
 
     void setHasLabel(bool hasLabel);
     void setLabelFunction(TextFunction function) { setFunction(_labelFunction, std::move(function)); }
@@ -149,6 +151,7 @@ private:
     IconPosition _accessoryPosition = IconPosition::RIGHT;
     std::optional<double> _accessoryGap;
     Point _accessoryOffset;
+    double _stretchedHeight = 0;
     bool _hasLabel = true;
     bool _itemIsStale = false;
 };

@@ -53,7 +53,8 @@ struct ItemRenderer::Cluster {
 };
 
 Size ItemRenderer::measure() {
-    return _itemSkin ? padded(measureContent(room())) : ToggleButton::measure();
+    const Size own = _itemSkin ? padded(measureContent(room())) : ToggleButton::measure();
+    return {own.width, std::max(own.height, _stretchedHeight)};
 }
 
 Size ItemRenderer::measureContent(Size room) {

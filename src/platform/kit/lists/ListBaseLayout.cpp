@@ -86,7 +86,7 @@ double ListBase::measureLine(int line, const Cells& cells) {
     for (int slot = cells.firstSlot(line); slot <= cells.lastSlot(line); ++slot) {
         ItemRenderer& row = rowInSlot(slot);
         if (cells.stretched) isVertical() ? row.setWidth(cells.breadth) : row.setHeight(cells.breadth);
-        if (cells.stretched && cells.perLine > 1) row.setMinHeight(0);
+        if (cells.stretched && cells.perLine > 1) row.stretchTo(0);
         row.validate();
         length = std::max(length, along({row.width(), row.height()}));
     }
@@ -104,7 +104,7 @@ void ListBase::placeLine(int line, const Cells& cells) {
         const Rect cell = isVertical() ? Rect{across, _lines.start(line), cells.breadth, _lines.length(line)}
                                        : Rect{_lines.start(line), across, _lines.length(line), cells.breadth};
         ItemRenderer& row = rowInSlot(slot);
-        if (cells.stretched && cells.perLine > 1) row.setMinHeight(cell.height);
+        if (cells.stretched && cells.perLine > 1) row.stretchTo(cell.height);
         row.validate();
         row.setPosition(layout.padding.left + cell.x + alignedOffset(horizontal, cell.width, row.width()),
                         layout.padding.top + cell.y + alignedOffset(vertical, cell.height, row.height()));

@@ -20,7 +20,7 @@ struct ListChange {
 class ListCollection : public Object {
 public:
     using Items = std::vector<Ref<ListItem>>;
-    using Less = std::function<bool(const ListItem&, const ListItem&)>;
+    using Less = std::function<bool(ListItem&, ListItem&)>;
 
     static constexpr Event<ListChange> CHANGE{"change"};
 
