@@ -29,7 +29,7 @@ public:
     /// From rows of 0xAARRGGBB words, already multiplied by alpha, that begin `stride` bytes apart.
     static Bitmap fromArgb(const void* words, int width, int height, int stride);
 
-    /// Nothing for what is not a whole PNG or JPEG, or claims a longer side than `largestSide`.
+    /// Nothing for what is not a readable PNG or JPEG, or claims a longer side than `largestSide`.
     static std::optional<Bitmap> decode(std::string_view bytes, int largestSide = LARGEST_DECODED_SIDE);
     /// Both throw `std::runtime_error` when the bitmap cannot be encoded, as an empty one cannot.
     std::string encodePng() const;

@@ -54,9 +54,20 @@ std::optional<std::uint32_t> longerJpegSide(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// The decoder does not notice the end of its input, and would read on through whatever its buffers hold.
+bool reachesLastChunk(std::string_view png) {
+    constexpr std::size_t FIRST_CHUNK = 8;
+    constexpr std::size_t FRAMING = 12;
+    for (std::size_t at = FIRST_CHUNK; at + FRAMING <= png.size(); at += FRAMING + numberAt(png, at, 4)) {
+        if (png.substr(at + 4, 4) == "IEND") return numberAt(png, at, 4) == 0;
+    }
+    return false;
+}
+
 /// What the file claims, read before any memory is set aside for its pixels.
 std::optional<std::uint32_t> longerSide(std::string_view bytes) {
-    if (bytes.starts_with(PNG_SIGNATURE)) return std::max(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
+    if (bytes.starts_with(PNG_SIGNATURE) && reachesLastChunk(bytes))
+        return std::max(numberAt(bytes, 16, 4), numberAt(bytes, 20, 4));
     if (bytes.starts_with(JPEG_SIGNATURE)) return longerJpegSide(bytes);
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Numbers.h"
+
 namespace fennimar {
 
 bool Rect::contains(Point point) const {
@@ -27,6 +29,12 @@ Rect Rect::united(const Rect& other) const {
     const double left = std::min(x, other.x);
     const double top = std::min(y, other.y);
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+Rect Rect::rounded() const {
+    const double left = roundHalfUp(x);
+    const double top = roundHalfUp(y);
+    return {left, top, roundHalfUp(right()) - left, roundHalfUp(bottom()) - top};
 }
 
 Rect Matrix::apply(const Rect& rect) const {

@@ -79,6 +79,8 @@ struct Rect {
     /// Empty when they do not meet.
     Rect intersection(const Rect& other) const;
     Rect united(const Rect& other) const;
+    /// With each edge on the nearest whole number.
+    Rect rounded() const;
 
     bool operator==(const Rect&) const = default;
 };

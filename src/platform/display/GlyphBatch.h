@@ -35,7 +35,7 @@ private:
     /// Keeps the pages that the patches point at.
     std::vector<Ref<Texture>> _textures;
     Rect _bounds;
-    Brush _brush{Snapping::ORIGIN};
+    Brush _brush{.snapping = Snapping::ORIGIN, .areGlyphs = true};
 };
 
 } // namespace fennimar

@@ -31,6 +31,8 @@ enum class Snapping {
 struct Brush {
     Snapping snapping = Snapping::AUTOMATIC;
     bool smoothing = true;
+    /// The patches are shapes of one colour, whose outlines can be kept sharp when they are enlarged.
+    bool areGlyphs = false;
 };
 
 /// What a display object tells how it looks.

@@ -9,6 +9,7 @@ namespace fennimar {
 
 class GpuTexture;
 
+/// Whether a page is always read through mipmaps; otherwise only a picture shown at under half its size is.
 enum class MipMaps { OFF, ON };
 
 /// The pixels behind one or many textures. They stay here until the page is first drawn, and then move to the GPU.

@@ -25,7 +25,7 @@ bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
     if (batch.blends != wanted.blends || batch.effects != wanted.effects || batch.scissor != wanted.scissor)
         return false;
     if (!wanted.page) return !batch.page || !isLarge(extent);
-    return batch.page == wanted.page && batch.smoothing == wanted.smoothing;
+    return batch.page == wanted.page && batch.sampling == wanted.sampling;
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct Vertex {
     float u, v;
     /// 1 makes it ignore the texture, which lets a plain colour share a draw call with pictures.
     float plain;
+    /// Above 1 it narrows the blurred rim of an enlarged glyph.
+    float contrast;
     Bitmap::Pixel colour;
 };
 
@@ -46,10 +48,12 @@ struct Effects {
     std::optional<Blur> blur;
 };
 
+enum class Sampling { NEAREST, SMOOTH, MIP_MAPPED };
+
 /// All that the quads of one draw call have in common.
 struct Material {
     TexturePage* page = nullptr;
-    bool smoothing = true;
+    Sampling sampling = Sampling::SMOOTH;
     bool blends = true;
     std::optional<Rect> scissor;
     std::shared_ptr<const Effects> effects;

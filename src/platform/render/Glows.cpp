@@ -23,10 +23,8 @@ void blurInto(TexturePage& target, TexturePage& source, const Blur& blur, Gpu& g
     const auto width = static_cast<float>(target.size().width);
     const auto height = static_cast<float>(target.size().height);
     constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const std::array<Vertex, 4> corners{{{0, 0, 1, 0, 0, 0, WHITE},
-                                         {width, 0, 1, 1, 0, 0, WHITE},
-                                         {0, height, 1, 0, 1, 0, WHITE},
-                                         {width, height, 1, 1, 1, 0, WHITE}}};
+    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     DrawList list(target.size());
     const Material material{.page = &source, .effects = std::make_shared<Effects>(Effects{.blur = blur})};
     list.add(material, corners, Rect::ofSize(target.size()), false);

@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include "platform/core/Numbers.h"
+#include "platform/display/TexturePage.h"
 #include "platform/render/GpuTexture.h"
 
 namespace fennimar {
@@ -60,7 +61,7 @@ void Gpu::drawOnSurface(const DrawList& list) {
 
 Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
     Bitmap bitmap(toInteger(list.target().width), toInteger(list.target().height), false);
-    const GpuTexture texture(bitmap, MipMaps::OFF, _textureCount);
+    const GpuTexture texture(bitmap, _textureCount);
     const Framebuffer framebuffer(texture);
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
@@ -98,21 +99,21 @@ void Gpu::execute(const DrawList& list, Backdrop backdrop, Rows rows) {
 }
 
 void Gpu::bindPages(const Material& material) {
-    const auto bind = [this](int unit, TexturePage* page, bool smoothing) {
+    const auto bind = [this](int unit, TexturePage* page, Sampling sampling) {
         if (!page) return;
         glActiveTexture(GL_TEXTURE0 + unit);
-        uploaded(*page).bind(smoothing);
+        uploaded(*page).bind(sampling);
     };
     const int masks = Program::Features::of(material).masks;
-    for (int index = 0; index < masks; ++index) bind(1 + index, material.effects->masks[index].page, true);
-    bind(0, material.page, material.smoothing);
+    for (int index = 0; index < masks; ++index) bind(1 + index, material.effects->masks[index].page, Sampling::SMOOTH);
+    bind(0, material.page, material.sampling);
 }
 
 void Gpu::drawQuads(std::span<const Vertex> vertices) {
     for (std::size_t start = 0; start < vertices.size(); start += MOST_VERTICES) {
         const Vertex& first = vertices[start];
         glVertexAttribPointer(Program::POSITION, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
-        glVertexAttribPointer(Program::SOURCE, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
+        glVertexAttribPointer(Program::SOURCE, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
         glVertexAttribPointer(Program::COLOUR, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.colour);
         const std::size_t quads = std::min(MOST_VERTICES, vertices.size() - start) / 4;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * quads), GL_UNSIGNED_SHORT, _indexes.data());
@@ -125,7 +126,7 @@ const Program& Gpu::programFor(Program::Features features) {
 
 GpuTexture& Gpu::uploaded(TexturePage& page) {
     if (!page._uploaded) {
-        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), page.mipMaps(), _textureCount);
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), _textureCount);
     }
     return *page._uploaded;
 }

@@ -4,8 +4,7 @@
 
 namespace fennimar {
 
-GpuTexture::GpuTexture(const Bitmap& pixels, MipMaps mipMaps, const std::shared_ptr<int>& liveCount)
-    : _hasMipMaps(mipMaps == MipMaps::ON), _liveCount(liveCount) {
+GpuTexture::GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount) : _liveCount(liveCount) {
     ++*liveCount;
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
@@ -13,12 +12,7 @@ GpuTexture::GpuTexture(const Bitmap& pixels, MipMaps mipMaps, const std::shared_
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  pixels.data());
-    if (_hasMipMaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        // A driver may refuse sides that are not powers of two.
-        _hasMipMaps = glGetError() == GL_NO_ERROR;
-    }
-    setSmoothing(true);
+    bind(Sampling::SMOOTH);
 }
 
 GpuTexture::~GpuTexture() {
@@ -28,16 +22,22 @@ GpuTexture::~GpuTexture() {
     }
 }
 
-void GpuTexture::bind(bool smoothing) {
+void GpuTexture::bind(Sampling sampling) {
     glBindTexture(GL_TEXTURE_2D, _id);
-    if (smoothing != _smoothing) setSmoothing(smoothing);
+    if (std::exchange(_sampling, sampling) == sampling) return;
+    const GLint filter = sampling == Sampling::NEAREST ? GL_NEAREST : GL_LINEAR;
+    const bool usesMipMaps = sampling == Sampling::MIP_MAPPED && makeMipMaps();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipMaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
 }
 
-void GpuTexture::setSmoothing(bool smoothing) {
-    _smoothing = smoothing;
-    const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smoothing && _hasMipMaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+bool GpuTexture::makeMipMaps() {
+    if (!_hasMipMaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // A driver may refuse sides that are not powers of two.
+        _hasMipMaps = glGetError() == GL_NO_ERROR;
+    }
+    return *_hasMipMaps;
 }
 
 } // namespace fennimar

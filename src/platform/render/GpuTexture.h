@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
-#include "platform/display/TexturePage.h"
+#include "platform/render/DrawList.h"
 
 namespace fennimar {
 
@@ -10,21 +11,21 @@ namespace fennimar {
 class GpuTexture {
 public:
     /// It counts itself in `liveCount`, and takes the counter's end for the end of the context.
-    GpuTexture(const Bitmap& pixels, MipMaps mipMaps, const std::shared_ptr<int>& liveCount);
+    GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
 
     unsigned id() const { return _id; }
-    /// To the active texture unit.
-    void bind(bool smoothing);
+    /// To the active texture unit. The mipmaps are made when they are first asked for.
+    void bind(Sampling sampling);
 
 private:
-    void setSmoothing(bool smoothing);
+    bool makeMipMaps();
 
     unsigned _id = 0;
-    bool _hasMipMaps;
-    bool _smoothing = true;
+    std::optional<Sampling> _sampling;
+    std::optional<bool> _hasMipMaps;
     std::weak_ptr<int> _liveCount;
 };
 

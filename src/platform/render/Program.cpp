@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "platform/core/Numbers.h"
-#include "platform/display/TexturePage.h"
 
 namespace fennimar {
 
@@ -15,10 +14,10 @@ namespace {
 
 constexpr const char* VERTEX_SHADER = R"(
 attribute vec3 position;
-attribute vec3 source;
+attribute vec4 source;
 attribute vec4 colour;
 uniform vec4 toClipSpace;
-varying vec3 texel;
+varying vec4 texel;
 varying vec4 tint;
 #if MASKS
 varying vec3 place;
@@ -41,7 +40,7 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D page;
-varying vec3 texel;
+varying vec4 texel;
 varying vec4 tint;
 
 #if BLURS
@@ -58,8 +57,11 @@ vec4 fetch() {
     return vec4(min(1.0, blur.z * sum / weights));
 }
 #elif MIP_MAPPED
-// The bias leans towards the larger picture, which keeps small text crisp.
-vec4 fetch() { return max(texture2D(page, texel.xy, -0.6), texel.z); }
+vec4 fetch() {
+    // The bias leans towards the larger picture, which keeps small text crisp.
+    vec4 sampled = texture2D(page, texel.xy, -0.6);
+    return clamp((sampled - 0.5) * texel.w + 0.5, texel.z, 1.0);
+}
 #elif TEXTURED
 vec4 fetch() { return max(texture2D(page, texel.xy), texel.z); }
 #else
@@ -138,7 +140,7 @@ std::array<float, Side * Side> columnsOf(const Rows& rows) {
 Program::Features Program::Features::of(const Material& material) {
     const Effects* effects = material.effects.get();
     return {.textured = material.page != nullptr,
-            .mipMapped = material.page && material.page->mipMaps() == MipMaps::ON,
+            .mipMapped = material.page && material.sampling == Sampling::MIP_MAPPED,
             .recolours = effects && effects->recolouring,
             .blurs = effects && effects->blur,
             .masks = effects ? std::min(countOf(effects->masks), MOST_MASKS) : 0};

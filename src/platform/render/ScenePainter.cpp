@@ -10,33 +10,13 @@ namespace fennimar {
 
 namespace {
 
-/// How many pixels a picture may be off its own size and still be shown pixel for pixel.
-constexpr double OWN_SIZE_TOLERANCE = 0.75;
+/// Below this, smoothing alone skips pixels of a picture and makes it grainy.
+constexpr double LEAST_SMOOTH_MAGNIFICATION = 0.5;
 
-Rect withWholeEdges(const Rect& rect) {
-    const double left = std::floor(rect.x + 0.5);
-    const double top = std::floor(rect.y + 0.5);
-    return {left, top, std::floor(rect.right() + 0.5) - left, std::floor(rect.bottom() + 0.5) - top};
-}
-
-/// A negative side stands for a mirrored one.
-Rect withPositiveSides(const Rect& rect) {
-    return Rect{rect.x, rect.y}.united({rect.right(), rect.bottom()});
-}
-
-Rect snappedIfAtOwnSize(const Rect& area, const Patch& patch) {
-    if (!patch.page) return area;
-    const Size own{patch.source.width * patch.page->size().width, patch.source.height * patch.page->size().height};
-    const Size shown{std::copysign(own.width, area.width), std::copysign(own.height, area.height)};
-    const double misfit = std::max(std::abs(area.width - shown.width), std::abs(area.height - shown.height));
-    return misfit < OWN_SIZE_TOLERANCE ? Rect{std::round(area.x), std::round(area.y), shown.width, shown.height} : area;
-}
-
-Bitmap::Pixel premultiplied(Rgb colour, double alpha) {
-    const auto scaled = [alpha](Rgb channel) {
-        return static_cast<std::uint8_t>(std::lround((channel & 0xFF) * alpha));
-    };
-    return {scaled(colour >> 16), scaled(colour >> 8), scaled(colour), scaled(0xFF)};
+Sampling samplingOf(const TexturePage* page, Brush brush, double magnification) {
+    if (!brush.smoothing) return Sampling::NEAREST;
+    const bool usesMipMaps = page && (page->mipMaps() == MipMaps::ON || magnification < LEAST_SMOOTH_MAGNIFICATION);
+    return usesMipMaps ? Sampling::MIP_MAPPED : Sampling::SMOOTH;
 }
 
 ColourMatrixFilter concatenate(const ColourMatrixFilter& outer, const ColourMatrixFilter& inner) {
@@ -82,7 +62,7 @@ Projection ScenePainter::projectionOf(const DisplayObject& object) const {
 void ScenePainter::applyMask(const DisplayObject& mask) {
     const Rect area = mask.localBounds();
     const Projection toTarget = mask.parent() ? projectionOf(mask) : _state.toTarget * Projection::of(mask.transform());
-    _state.clip = _state.clip.intersection(withWholeEdges(toTarget.apply(area)));
+    _state.clip = _state.clip.intersection(toTarget.apply(area).rounded());
 
     const auto* image = as<Image>(&mask);
     const Texture* shape = image ? image->texture() : nullptr;
@@ -105,54 +85,28 @@ Effects& ScenePainter::changeEffects() {
 }
 
 void ScenePainter::draw(std::span<const Patch> patches, Brush brush) {
-    const bool isUpright = _state.toTarget.isAxisAligned();
-    const Rect target = Rect::ofSize(_list.target());
-    // Patches go out in runs that need no more than one page.
-    while (!patches.empty()) {
-        Material material{.smoothing = brush.smoothing, .effects = _state.effects};
-        std::optional<Rect> extent;
-        _vertices.clear();
-        for (; !patches.empty(); patches = patches.subspan(1)) {
-            const Patch& patch = patches.front();
-            if (patch.page && material.page && patch.page != material.page) break;
-            if (patch.page) material.page = patch.page;
-            const Rect covered = isUpright ? addUpright(patch, brush.snapping) : addTurned(patch);
-            extent = extent ? extent->united(covered) : covered;
-        }
-        if (extent->isEmpty() || !extent->intersects(_state.clip)) continue;
+    while (!patches.empty()) patches = patches.subspan(drawRun(patches, brush));
+}
 
-        if (!_state.clip.contains(extent->intersection(target))) material.scissor = _state.clip;
-        const bool isOpaque = isUpright && _vertices.size() == 4 && _state.alpha == 1 && !_state.effects &&
-                              (!material.page || material.page->isOpaque());
-        _list.add(std::move(material), _vertices, extent->intersection(_state.clip), isOpaque);
+std::size_t ScenePainter::drawRun(std::span<const Patch> patches, Brush brush) {
+    TexturePage* page = nullptr;
+    std::size_t count = 0;
+    for (const Patch& patch : patches) {
+        if (page && patch.page && patch.page != page) break;
+        if (patch.page) page = patch.page;
+        ++count;
     }
-}
+    _mesh.build(patches.first(count), brush, _state.toTarget, _state.alpha);
+    const Rect seen = _mesh.extent().intersection(_state.clip);
+    if (seen.isEmpty()) return count;
 
-Rect ScenePainter::addUpright(const Patch& patch, Snapping snapping) {
-    const auto& [across, down, depth] = _state.toTarget.rows;
-    Point origin{across[2], down[2]};
-    if (snapping == Snapping::ORIGIN) origin = {std::round(origin.x), std::round(origin.y)};
-    Rect area{origin.x + patch.area.x * across[0], origin.y + patch.area.y * down[1], patch.area.width * across[0],
-              patch.area.height * down[1]};
-    if (snapping == Snapping::EDGES) area = withWholeEdges(area);
-    if (snapping == Snapping::AUTOMATIC) area = snappedIfAtOwnSize(area, patch);
-    addCorners(patch, area, {});
-    return withPositiveSides(area);
-}
-
-Rect ScenePainter::addTurned(const Patch& patch) {
-    addCorners(patch, patch.area, _state.toTarget);
-    return _state.toTarget.apply(patch.area);
-}
-
-void ScenePainter::addCorners(const Patch& patch, const Rect& area, const Projection& toTarget) {
-    const auto colour = premultiplied(patch.tint, _state.alpha);
-    const auto narrow = [](double value) { return static_cast<float>(value); };
-    for (const Anchor corner : {Anchor::TOP_LEFT, Anchor::TOP_RIGHT, Anchor::BOTTOM_LEFT, Anchor::BOTTOM_RIGHT}) {
-        const auto [x, y, w] = toTarget.homogeneous(area.at(corner));
-        const auto [u, v] = patch.source.at(corner);
-        _vertices.push_back({narrow(x), narrow(y), narrow(w), narrow(u), narrow(v), patch.page ? 0.0F : 1.0F, colour});
-    }
+    Material material{page, samplingOf(page, brush, _mesh.magnification()), true, std::nullopt, _state.effects};
+    if (!_state.clip.contains(_mesh.extent().intersection(Rect::ofSize(_list.target()))))
+        material.scissor = _state.clip;
+    const bool isOpaque = count == 1 && _state.toTarget.isAxisAligned() && _state.alpha == 1 && !_state.effects &&
+                          (!page || page->isOpaque());
+    _list.add(std::move(material), _mesh.vertices(), seen, isOpaque);
+    return count;
 }
 
 } // namespace fennimar

@@ -2,6 +2,7 @@
 
 #include "platform/display/Painter.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Mesh.h"
 
 namespace fennimar {
 
@@ -32,15 +33,14 @@ private:
     void applyMask(const DisplayObject& mask);
     void applyRecolouring(const ColourMatrixFilter& filter);
     Effects& changeEffects();
-    Rect addUpright(const Patch& patch, Snapping snapping);
-    Rect addTurned(const Patch& patch);
-    void addCorners(const Patch& patch, const Rect& area, const Projection& toTarget);
+    /// Draws as many of the patches as need only one page, and tells how many those are.
+    std::size_t drawRun(std::span<const Patch> patches, Brush brush);
 
     DrawList& _list;
     Glows& _glows;
     Projection _stageToTarget;
     State _state;
-    std::vector<Vertex> _vertices;
+    Mesh _mesh;
 };
 
 } // namespace fennimar

@@ -1,0 +1,227 @@
+#include <random>
+
+#include "platform/display/BitmapFont.h"
+#include "platform/display/GlyphBatch.h"
+#include "platform/display/Layout.h"
+#include "platform/display/Sprite3D.h"
+#include "platform/render/Renderer.h"
+#include "tests/support/PlatformTest.h"
+#include "tests/support/TestGraphics.h"
+
+namespace fennimar {
+namespace {
+
+constexpr Rgb BLACK = 0x000000;
+constexpr Rgb WHITE = 0xFFFFFF;
+constexpr Rgb RED = 0xFF0000;
+constexpr Rgb GREEN = 0x00FF00;
+constexpr Rgb BLUE = 0x0000FF;
+
+struct Area {
+    Rect pixels;
+    Rgb colour = 0;
+    double alpha = 1;
+};
+
+struct Probe {
+    int x = 0;
+    int y = 0;
+    Rgb colour = 0;
+};
+
+Ref<Texture> textureOf(int side, std::initializer_list<Area> areas) {
+    Bitmap bitmap(side, side);
+    for (const Area& area : areas) bitmap.fill(area.pixels, area.colour, area.alpha);
+    return Texture::fromBitmap(bitmap);
+}
+
+/// A unit is a pixel here.
+class RendererTest : public PlatformTest {
+protected:
+    RendererTest() { stage().resize({200, 100}, {200, 100}); }
+
+    static void expectColours(std::initializer_list<Probe> probes) {
+        const Bitmap seen = capture();
+        for (const auto& [x, y, colour] : probes) {
+            const auto differs = [&](int shift) {
+                return std::abs(static_cast<int>(seen.colourAt(x, y) >> shift & 0xFF) -
+                                static_cast<int>(colour >> shift & 0xFF)) > 2;
+            };
+            EXPECT_FALSE(differs(0) || differs(8) || differs(16))
+                << fmt::format("({}, {}) is {:06X}, not {:06X}", x, y, seen.colourAt(x, y), colour);
+        }
+    }
+
+    Renderer& renderer = TestGraphics::shared().renderer;
+};
+
+TEST_F(RendererTest, TintsBlendsAndMirrorsAtTheScreensScale) {
+    stage().resize({100, 50}, {200, 100});
+    stage().addChild(make<Quad>(100, 10, BLUE));
+    const auto layer = stage().addChild(make<Sprite>());
+    layer->setAlpha(0.5);
+    const auto image = layer->addChild(make<Image>(textureOf(20, {{{0, 0, 10, 20}, WHITE}})));
+    image->setColour(RED);
+    image->setScaleX(-1);
+    image->setX(20);
+    expectColours({{5, 5, BLUE}, {30, 5, 0x800080}, {30, 30, 0x800000}, {30, 41, BLACK}});
+
+    stage().setViewOffset(-20);
+    expectColours({{30, 5, 0x800000}, {30, 21, BLACK}});
+}
+
+TEST_F(RendererTest, NineSliceBordersKeepTheirSizeUntilThereIsNoRoom) {
+    const auto frame = textureOf(30, {{{0, 0, 30, 30}, RED}, {{20, 0, 10, 30}, BLUE}, {{10, 10, 10, 10}, GREEN}});
+    const auto image = stage().addChild(nineSlice(frame, {0, 0, 150, 80}));
+    image->setSmoothing(false);
+    expectColours({{9, 40, RED}, {10, 40, GREEN}, {139, 69, GREEN}, {139, 70, RED}, {140, 40, BLUE}, {150, 40, BLACK}});
+
+    image->setScaleX(-1);
+    stretchOver(*image, {0, 0, 150, 80});
+    expectColours({{9, 40, BLUE}, {10, 40, GREEN}, {140, 40, RED}});
+
+    stretchOver(*image, {0, 0, 10, 80});
+    expectColours({{4, 40, BLUE}, {5, 40, RED}, {9, 40, RED}, {10, 40, BLACK}});
+
+    image->setScaleX(1);
+    image->setNineSliceGrid(Rect{0, 0, 20.4, 30});
+    stretchOver(*image, {0, 0, 150, 90});
+    expectColours({{60, 45, RED}, {75, 29, RED}, {75, 31, GREEN}, {141, 45, BLUE}});
+}
+
+TEST_F(RendererTest, RectangleMasksNestMoveAndTurn) {
+    const auto outer = stage().addChild(make<Sprite>());
+    outer->setPosition(20, 10);
+    const auto sheet = outer->addChild(make<Quad>(200, 100, RED));
+    const auto window = clip(*outer, {10, 10, 50, 50});
+    clip(*sheet, {0, 30, 200, 100});
+    expectColours({{30, 40, RED}, {79, 69, RED}, {29, 40, BLACK}, {30, 39, BLACK}, {80, 69, BLACK}, {79, 70, BLACK}});
+
+    window->setScaleX(0);
+    expectColours({{30, 40, BLACK}});
+
+    sheet->setMask(nullptr);
+    window->setScaleX(1);
+    window->alignPivot();
+    window->setPosition(80, 40);
+    window->setRotation(radians(45));
+    expectColours({{100, 18, RED}, {132, 50, RED}, {78, 28, BLACK}, {122, 72, BLACK}});
+}
+
+TEST_F(RendererTest, APictureMasksByItsAlphaAndIsNotDrawn) {
+    const auto shape = textureOf(30, {{{0, 0, 10, 30}, GREEN}, {{10, 0, 10, 30}, GREEN, 0.5}});
+    const auto avatar = stage().addChild(make<Sprite>());
+    avatar->setX(50);
+    const auto picture = avatar->addChild(make<Quad>(100, 100, RED));
+    picture->setPosition(-7, -7);
+    const auto mask = avatar->addChild(make<Image>(shape));
+    mask->setScale(2);
+    picture->setMask(mask);
+    expectColours({{55, 30, RED}, {80, 30, 0x800000}, {100, 30, BLACK}, {49, 30, BLACK}, {55, 60, BLACK}});
+
+    avatar->setMask(make<Image>(textureOf(60, {{{0, 0, 60, 20}, WHITE, 0.5}})));
+    expectColours({{55, 10, 0x800000}, {80, 10, 0x400000}, {55, 30, BLACK}});
+}
+
+TEST_F(RendererTest, AColourMatrixReachesAllOfAContainer) {
+    const auto options = stage().addChild(make<Sprite>());
+    options->addChild(make<Quad>(20, 20, RED));
+    const auto image = options->addChild(make<Image>(textureOf(40, {{{20, 0, 20, 20}, GREEN}})));
+    stage().addChild(make<Quad>(Rect{40, 0, 20, 20}, RED));
+    options->setFilter(ColourMatrixFilter::grey());
+    expectColours({{10, 10, 0x4F4F4F}, {30, 10, 0x9B9B9B}, {50, 10, RED}});
+
+    options->setFilter({});
+    image->setFilter(ColourMatrixFilter::brightness(0.1));
+    expectColours({{10, 10, RED}, {30, 10, 0x1AFF1A}, {30, 30, BLACK}});
+}
+
+TEST_F(RendererTest, AGlowSurroundsAContainerAndFollowsItsContent) {
+    capture();
+    const int textures = renderer.textureCount();
+    const auto label = stage().addChild(make<Sprite>());
+    label->setPosition(50, 30);
+    label->addChild(make<Quad>(20, 20, RED));
+    const auto second = label->addChild(make<Quad>(Rect{60, 20, 20, 20}, RED));
+    label->setFilter(GlowFilter{.colour = GREEN, .alpha = 5, .blur = 3, .quality = 1});
+    expectColours(
+        {{60, 40, RED}, {49, 40, GREEN}, {60, 29, GREEN}, {90, 40, BLACK}, {120, 70, GREEN}, {120, 29, BLACK}});
+
+    second->setVisible(false);
+    expectColours({{49, 40, GREEN}, {120, 70, BLACK}});
+
+    label->dispose();
+    capture();
+    capture();
+    EXPECT_EQ(renderer.textureCount(), textures);
+}
+
+TEST_F(RendererTest, ATurnedPictureIsSeenInTruePerspective) {
+    const auto flip = stage().addChild(make<Sprite3D>());
+    flip->setPosition(100, 50);
+    const auto face = flip->addChild(make<Image>(textureOf(80, {{{0, 0, 40, 80}, RED}, {{40, 0, 40, 80}, BLUE}})));
+    face->alignPivot();
+
+    // The right edge comes nearer and grows, and the picture's middle stays on the axis.
+    flip->setRotationY(radians(60));
+    expectColours({{98, 15, RED},
+                   {101, 15, BLUE},
+                   {98, 85, RED},
+                   {101, 85, BLUE},
+                   {123, 4, BLUE},
+                   {85, 13, BLACK},
+                   {126, 50, BLACK}});
+    flip->setRotationY(radians(180));
+    expectColours({{62, 12, BLUE}, {138, 88, RED}});
+    flip->setRotationY(0);
+    flip->setRotationX(radians(-40));
+    expectColours({{62, 25, BLACK}, {58, 82, RED}});
+}
+
+TEST_F(RendererTest, SlantingEdgesAndShrunkenPicturesAreSmooth) {
+    Bitmap stripes(128, 128, false);
+    for (double x = 0; x < 128; x += 4) stripes.fill({x, 0, 1, 128}, WHITE);
+    stage().addChild(make<Image>(Texture::fromBitmap(stripes)))->setScale(1.0 / 8);
+    const auto card = stage().addChild(make<Quad>(Rect{100, 20, 40, 40}, RED));
+    card->setRotation(radians(45));
+    expectColours({{8, 8, 0x404040}, {108, 30, RED}, {110, 30, 0x800000}, {112, 30, BLACK}});
+}
+
+TEST_F(RendererTest, GlyphsStandOnWholePixels) {
+    const auto text = stage().addChild(make<GlyphBatch>());
+    text->add(*BitmapFont::named(BitmapFont::MINI)->glyph('L'), 0, 0, 4, RED);
+    text->addRectangle({0, 22, 12, 1}, BLUE);
+    text->setPosition(10.4, 9.6);
+    expectColours({{10, 10, RED}, {13, 10, RED}, {14, 10, BLACK}, {21, 29, RED}, {21, 32, BLUE}, {22, 32, BLACK}});
+}
+
+TEST_F(RendererTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
+    const auto atlas = textureOf(16, {{{0, 0, 16, 16}, RED}});
+    for (int index = 0; index < 1000; ++index) {
+        stage().addChild(make<Image>(atlas->part({1.0 * (index % 8), 0, 8, 8})))->setX(index % 190);
+        if (index % 10 == 0) stage().addChild(make<Quad>(Rect{1.0 * (index % 190), 0, 4, 4}, BLUE));
+    }
+    renderer.draw(stage());
+    EXPECT_EQ(renderer.statistics().quads, 1100);
+    EXPECT_EQ(renderer.statistics().drawCalls, 1);
+    EXPECT_FALSE(stage().prepareToDraw());
+}
+
+TEST_F(RendererTest, MergingBatchesNeverChangesWhatIsOnTop) {
+    const std::array colours{RED, GREEN, BLUE, WHITE};
+    std::vector<Ref<Texture>> pages;
+    for (const Rgb colour : colours) pages.push_back(textureOf(12, {{{0, 0, 12, 12}, colour}}));
+    Bitmap expected(200, 100, false);
+    std::minstd_rand random(1);
+    for (int index = 0; index < 600; ++index) {
+        const auto page = random() % pages.size();
+        const auto image = stage().addChild(make<Image>(pages[page]));
+        image->setPosition(static_cast<double>(random() % 190), static_cast<double>(random() % 90));
+        expected.fill(image->bounds(), colours[page]);
+    }
+    EXPECT_TRUE(capture().encodePng() == expected.encodePng());
+    EXPECT_LT(renderer.statistics().drawCalls, 100);
+}
+
+} // namespace
+} // namespace fennimar
