@@ -85,6 +85,13 @@ TEST_F(Baking, EveryPictureKeepsItsOwnColourOutToItsExtrudedEdgeAtEveryScale) {
     }
 }
 
+TEST_F(Baking, SeveralTablesGiveEveryCombinationOfTheirRows) {
+    drawSheet("<svg id='{rank}{suit}' width='1' height='1'><table>suit\nh\ns</table><table>rank\nA\nK</table></svg>");
+    std::vector<std::string> names;
+    for (const auto& picture : readArtFolder(_root / "art")) names.push_back(picture.name);
+    EXPECT_THAT(names, testing::ElementsAre("main/Ah", "main/Kh", "main/As", "main/Ks"));
+}
+
 TEST_F(Baking, AChangedPartRedrawsOnlyItsUsersAndARemovedPictureLeavesNoFile) {
     const std::string user = R"(<svg id="user" folder="web" atlas="" width="4" height="4"><use href="#dot"/></svg>)";
     drawParts(R"(<defs><rect id="dot" width="4" height="4" fill="#f00"/></defs>)");

@@ -25,9 +25,15 @@ bool is(pugi::xml_node node, std::string_view name) {
     return node.name() == name;
 }
 
+/// Several tables give every combination of their rows.
 std::vector<Variables> rowsOf(pugi::xml_node element, const Variables& variables) {
-    const auto table = element.child("table");
-    return table ? variables.withEachRow(table.child_value()) : std::vector{variables};
+    std::vector rows{variables};
+    for (const auto table : element.children("table")) {
+        std::vector<Variables> combined;
+        for (const auto& row : rows) std::ranges::move(row.withEachRow(table.child_value()), back_inserter(combined));
+        rows = std::move(combined);
+    }
+    return rows;
 }
 
 /// Adds the ids that an attribute points to, as `href="#id"` or through `url(#id)`.
