@@ -1,6 +1,7 @@
 #include "platform/runtime/system/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -48,23 +49,21 @@ SDL_Window* openWindow(std::optional<PixelSize> size) {
 } // namespace
 
 Window::Video::Video(Visibility visibility) {
-    const bool isOffScreen = visibility == Visibility::OFF_SCREEN;
     SDL_SetHint(SDL_HINT_APP_NAME, descriptor::NAME);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    if (isOffScreen) {
+    if (visibility == Visibility::OFF_SCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL settles for its off-screen driver when there is no display, and nobody sees the game.
+        // Wayland prints a complaint of its own when it is tried without that variable.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
     }
-
-    // Without a display SDL settles for its off-screen driver, and the game would run where nobody sees it.
-    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    const bool isUnseen =
-        started && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (!started || isUnseen) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("No display can be opened; start the game from a desktop session, or set DISPLAY.");
     }
@@ -81,7 +80,10 @@ Window::Window(std::optional<PixelSize> size, Visibility visibility)
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) throw noOpenGl();
     SDL_GL_SetSwapInterval(1);
-    _screenSize = drawableSize();
+
+    // The window manager may have made the window smaller than was asked for; a dense screen has more pixels in it.
+    const int density = std::max(1, drawableSize().width / windowSize().width);
+    _screenSize = size ? PixelSize{size->width * density, size->height * density} : drawableSize();
 }
 
 Window::~Window() = default;
@@ -103,12 +105,12 @@ Rect Window::pictureArea() const {
 }
 
 Point Window::toScreen(Point inWindow) const {
-    const Rect picture = pictureInWindow();
+    const Rect picture = pictureIn(windowSize());
     return (inWindow - Point{picture.x, picture.y}) * (_screenSize.width / picture.width);
 }
 
 Point Window::fromScreen(Point onScreen) const {
-    const Rect picture = pictureInWindow();
+    const Rect picture = pictureIn(windowSize());
     return Point{picture.x, picture.y} + onScreen * (picture.width / _screenSize.width);
 }
 
@@ -130,10 +132,10 @@ Rect Window::pictureIn(PixelSize area) const {
     return {std::floor((area.width - width) / 2), std::floor((area.height - height) / 2), width, height};
 }
 
-Rect Window::pictureInWindow() const {
+PixelSize Window::windowSize() const {
     PixelSize size;
     SDL_GetWindowSize(_window.get(), &size.width, &size.height);
-    return pictureIn(size);
+    return size;
 }
 
 } // namespace fennimar

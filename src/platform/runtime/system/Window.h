@@ -13,7 +13,7 @@ namespace fennimar {
 
 /// The window and its OpenGL ES 2 context, which is current for as long as the window lives.
 ///
-/// The application's screen keeps the size that the window opened with. When the window is resized the picture is
+/// The application's screen keeps the size that was asked for at the start. When the window is resized the picture is
 /// scaled to fit it, in the middle, and keeps its shape.
 class Window {
 public:
@@ -48,7 +48,7 @@ private:
     };
 
     Rect pictureIn(PixelSize area) const;
-    Rect pictureInWindow() const;
+    PixelSize windowSize() const;
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
