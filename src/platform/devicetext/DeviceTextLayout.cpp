@@ -8,6 +8,13 @@
 
 #include "platform/display/Bitmap.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its records by offsets, not pointers, so the leak checker takes those that are in use for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+#endif
+
 namespace fennimar {
 namespace {
 
