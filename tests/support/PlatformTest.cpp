@@ -65,19 +65,23 @@ void PlatformTest::atPowerOn(std::function<void()> handIn) {
 }
 
 Ref<AssetStore> PlatformTest::loadAssets() {
-    const DisplayScale scale = scaleOf(runtime().device());
-    auto assets = make<AssetStore>(runtime().applicationFile(""), scale.asf);
-    const auto pictures = runtime().applicationFile(fmt::format("assets/gfx/{}x", scale.scaleFactor));
+    auto assets = make<AssetStore>(runtime().applicationFile(""), scaleOf(runtime().device()).asf);
+    loadAssetsInto(*assets);
+    return assets;
+}
+
+void PlatformTest::loadAssetsInto(AssetStore& assets) {
+    const int scaleFactor = scaleOf(runtime().device()).scaleFactor;
+    const auto pictures = runtime().applicationFile(fmt::format("assets/gfx/{}x", scaleFactor));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(pictures)) {
-        if (entry.is_directory()) assets->enqueue(entry.path());
+        if (entry.is_directory()) assets.enqueue(entry.path());
     }
-    assets->setUseMipMaps(true);
-    assets->enqueue("assets/font_yolt");
+    assets.setUseMipMaps(true);
+    assets.enqueue("assets/font_yolt");
 
     bool isLoaded = false;
-    assets->loadQueue([&](double done) { isLoaded = done == 1; });
+    assets.loadQueue([&](double done) { isLoaded = done == 1; });
     waitUntil([&] { return isLoaded; });
-    return assets;
 }
 
 void PlatformTest::runFrame(double seconds) {

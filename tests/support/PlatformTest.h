@@ -51,6 +51,7 @@ protected:
     void atPowerOn(std::function<void()> handIn);
     /// The baked fonts and pictures, for a test that does not start the application.
     Ref<AssetStore> loadAssets();
+    void loadAssetsInto(AssetStore& assets);
 
     /// Runs frames without drawing them, so it takes next to no real time.
     void wait(double seconds) { pilot.wait(seconds); }
