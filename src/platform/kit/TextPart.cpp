@@ -43,7 +43,10 @@ void TextPart::commit() {
         _isStale = _usesFallback = false;
     }
     if (!_usesFallback && _fallbackFactory && !canDrawText()) {
+        const auto columnWidth = _asMade.width;
         makeRenderer(_fallbackFactory);
+        // A text that stands in a column keeps the column's width in any font, or its neighbours would move.
+        if (!_asMade.width) _asMade.width = columnWidth;
         _usesFallback = true;
     }
     if (!_renderer) return;
