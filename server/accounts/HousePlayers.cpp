@@ -1,5 +1,6 @@
 #include "server/accounts/HousePlayers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "server/accounts/Accounts.h"
@@ -94,7 +95,7 @@ void openAccounts(Database& database, Accounts& accounts, Random& random) {
         for (const std::string& name : split(names, ' ')) {
             Account account{
                 .name = name,
-                .avatar = opened++ % AVATAR_COUNT + 1,
+                .avatar = opened++ % HOUSE_AVATAR_COUNT + 1,
                 .flag = flag,
                 .chips = spreadBetween(random, 40'000, 40'000'000),
                 .bullion = spreadBetween(random, 1, 900),
@@ -107,6 +108,13 @@ void openAccounts(Database& database, Accounts& accounts, Random& random) {
             inventPast(database, random, account);
         }
     }
+}
+
+/// The house's accounts are opened in one run and take the pictures in turn.
+bool showsFaceOf(const Room& room, AccountId account) {
+    return std::ranges::any_of(room.users(), [account](const User* user) {
+        return user->isHouse() && (user->account() - account) % HOUSE_AVATAR_COUNT == 0;
+    });
 }
 
 } // namespace
@@ -130,7 +138,9 @@ std::vector<AccountId> HousePlayers::idle() const {
 }
 
 User* HousePlayers::bring(Room& room) {
-    const std::vector<AccountId> candidates = idle();
+    std::vector<AccountId> candidates = idle();
+    const auto hasTwin = [&](AccountId account) { return showsFaceOf(room, account); };
+    if (!std::ranges::all_of(candidates, hasTwin)) std::erase_if(candidates, hasTwin);
     return candidates.empty() ? nullptr : bring(room, _random.pick(candidates));
 }
 
