@@ -20,6 +20,7 @@ struct Country {
 };
 
 constexpr auto COUNTRIES = std::to_array<Country>({
+    {0, "Nomad Skye Atlas Luna Rover Marina Zephyr Aurora"},
     {228, "Hank Dolores Wyatt Tammy Cody Loretta Earl Maya"},
     {76, "Alfie Poppy Nigel Imogen Rupert Gemma Callum Beatrix"},
     {56, "Jonas Greta Lukas Annika Dieter Heike Felix Marlene"},

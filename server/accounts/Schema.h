@@ -31,6 +31,52 @@ CREATE TABLE IF NOT EXISTS stakes (account INTEGER, room INTEGER, chips REAL NOT
 
 CREATE TABLE IF NOT EXISTS statistics (account INTEGER, name TEXT, value REAL NOT NULL, PRIMARY KEY (account, name));
 CREATE TABLE IF NOT EXISTS awards (account INTEGER, award INTEGER, PRIMARY KEY (account, award));
+
+CREATE TABLE IF NOT EXISTS tokens (account INTEGER PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS details (account INTEGER PRIMARY KEY, age, gender, status, city, likes);
+CREATE TABLE IF NOT EXISTS claims (account INTEGER, name TEXT, time REAL NOT NULL, PRIMARY KEY (account, name));
+
+-- Buddies are kept both ways round.
+CREATE TABLE IF NOT EXISTS buddies (account INTEGER, other INTEGER, PRIMARY KEY (account, other));
+CREATE TABLE IF NOT EXISTS likes (liked INTEGER, account INTEGER, PRIMARY KEY (liked, account));
+CREATE TABLE IF NOT EXISTS mutes (account INTEGER, other INTEGER, setting INTEGER, PRIMARY KEY (account, other, setting));
+
+CREATE TABLE IF NOT EXISTS messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    recipient INTEGER NOT NULL,
+    type INTEGER NOT NULL,
+    sender INTEGER NOT NULL,
+    text TEXT NOT NULL,
+    title TEXT NOT NULL,
+    body TEXT NOT NULL,
+    amount REAL NOT NULL,
+    seen INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS messages_by_recipient ON messages (recipient);
+
+CREATE TABLE IF NOT EXISTS daily_bonuses (
+    account INTEGER PRIMARY KEY,
+    day INTEGER NOT NULL,
+    run INTEGER NOT NULL,
+    card TEXT NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS bonus_cards (id INTEGER PRIMARY KEY AUTOINCREMENT, account INTEGER, face TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS shared_cards (code TEXT PRIMARY KEY, face TEXT, sharer INTEGER, claimed INTEGER DEFAULT 0);
+CREATE TABLE IF NOT EXISTS jackpot (start REAL NOT NULL, end REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS payments (id INTEGER PRIMARY KEY, order_id TEXT UNIQUE, account INTEGER, product TEXT);
+
+CREATE TABLE IF NOT EXISTS reports (
+    id INTEGER PRIMARY KEY,
+    time REAL NOT NULL,
+    account INTEGER NOT NULL,
+    type INTEGER NOT NULL,
+    game TEXT NOT NULL,
+    email TEXT NOT NULL,
+    description TEXT NOT NULL,
+    offender TEXT NOT NULL,
+    picture TEXT
+);
 )";
 
 } // namespace fennimar::server

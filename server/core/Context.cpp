@@ -3,12 +3,17 @@
 namespace fennimar::server {
 
 Context::Context(const ContextSettings& settings)
-    : scheduler(settings.now, settings.speed),
+    : deployment(settings.deployment),
+      scheduler(settings.now, settings.speed),
       random(settings.seed),
       database(settings.database),
       accounts(database, scheduler),
       world(accounts, scheduler),
       housePlayers(database, accounts, world, random),
-      career(database, accounts, world, scheduler) {}
+      career(database, accounts, world, scheduler),
+      credentials(database),
+      claims(database, scheduler),
+      messages(database, world),
+      relations(database, messages) {}
 
 } // namespace fennimar::server

@@ -6,8 +6,13 @@
 
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Career.h"
+#include "server/accounts/Claims.h"
+#include "server/accounts/Credentials.h"
 #include "server/accounts/Database.h"
 #include "server/accounts/HousePlayers.h"
+#include "server/accounts/Messages.h"
+#include "server/accounts/Relations.h"
+#include "server/core/Deployment.h"
 #include "server/core/Random.h"
 #include "server/core/Scheduler.h"
 #include "server/core/World.h"
@@ -21,6 +26,7 @@ struct ContextSettings {
     double now = 0;
     double speed = 1;
     std::optional<std::uint64_t> seed;
+    Deployment deployment;
 };
 
 /// What the tables and all other features of the server stand on.
@@ -28,6 +34,7 @@ struct Context {
     explicit Context(const ContextSettings& settings);
     Context(const Context&) = delete;
 
+    const Deployment deployment;
     Scheduler scheduler;
     Random random;
     Database database;
@@ -35,6 +42,10 @@ struct Context {
     World world;
     HousePlayers housePlayers;
     Career career;
+    Credentials credentials;
+    Claims claims;
+    Messages messages;
+    Relations relations;
 };
 
 } // namespace fennimar::server

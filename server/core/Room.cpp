@@ -32,6 +32,10 @@ void Room::invite(AccountId account) {
     if (_guestList) _guestList->insert(account);
 }
 
+bool Room::admits(AccountId account) const {
+    return !_guestList || _guestList->contains(account) || (_guestRule && _guestRule(account));
+}
+
 void Room::sendMessage(const Json& message) const {
     for (const User* user : _users) user->sendMessage(message);
 }

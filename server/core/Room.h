@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -45,7 +46,9 @@ public:
     void makePrivate(int number);
     bool isPrivate() const { return _guestList.has_value(); }
     void invite(AccountId account);
-    bool admits(AccountId account) const { return !_guestList || _guestList->contains(account); }
+    /// Whoever passes the rule needs no invitation.
+    void setGuestRule(std::function<bool(AccountId)> rule) { _guestRule = std::move(rule); }
+    bool admits(AccountId account) const;
 
     /// `send("flp", cards)`, to everyone in the room.
     template <class... Values>
@@ -67,6 +70,7 @@ private:
     Variables _variables;
     int _privateNumber = 0;
     std::optional<std::set<AccountId>> _guestList;
+    std::function<bool(AccountId)> _guestRule;
     std::unique_ptr<RoomExtension> _extension;
 };
 

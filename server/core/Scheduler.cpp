@@ -21,6 +21,11 @@ Timer Scheduler::after(double seconds, Task task) {
     return timer;
 }
 
+void Scheduler::later(double seconds, Task task) {
+    std::erase_if(_kept, [](const Timer& timer) { return !timer.isPending(); });
+    _kept.push_back(pause(seconds, std::move(task)));
+}
+
 void Scheduler::advanceTo(double time) {
     while (!_waiting.empty() && _waiting.begin()->first <= time) {
         const auto due = _waiting.extract(_waiting.begin());

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace fennimar::server {
 
@@ -40,6 +41,9 @@ public:
     /// For a wait that only paces the game, and that the server's speed therefore divides.
     [[nodiscard]] Timer pause(double seconds, Task task) { return after(seconds / _speed, std::move(task)); }
 
+    /// A pause that cannot be cancelled, for a task that refers to nothing shorter-lived than the server.
+    void later(double seconds, Task task);
+
     /// Runs what falls due, each task at its own time, and those of one time in the order set.
     void advanceTo(double time);
     void advance(double seconds) { advanceTo(_now + seconds); }
@@ -49,6 +53,7 @@ private:
     double _now;
     double _speed;
     std::multimap<double, std::weak_ptr<Task>> _waiting;
+    std::vector<Timer> _kept;
 };
 
 inline constexpr double MINUTE = 60;

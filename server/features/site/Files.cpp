@@ -1,0 +1,115 @@
+#include "server/features/site/Files.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/core.h>
+
+#include "platform/core/Files.h"
+#include "server/accounts/Pictures.h"
+#include "server/features/site/BannedWords.h"
+
+namespace fennimar::server {
+namespace {
+
+constexpr std::string_view SHARED_PICTURES = "images/uploads/userWallPosts/";
+constexpr std::string_view JPEG_START = "\xFF\xD8\xFF";
+constexpr std::size_t MAX_FIELD_LENGTH = 200;
+constexpr std::size_t MAX_DESCRIPTION_LENGTH = 20'000;
+/// How long after a report its screenshot is taken in.
+constexpr double SCREENSHOT_WAIT = 5 * MINUTE;
+
+bool staysInFolder(std::string_view path) {
+    const auto isPlain = [](unsigned char character) { return std::isgraph(character); };
+    return std::ranges::all_of(path, isPlain) && !contains(path, "..");
+}
+
+HttpResponse pictureIn(const std::filesystem::path& folder, const std::string& path) {
+    const bool isJpeg = path.ends_with(".jpg");
+    auto bytes = staysInFolder(path) && (isJpeg || path.ends_with(".png")) ? readFile(folder / path) : std::nullopt;
+    if (!bytes) return HttpResponse::failure(HttpResponse::NOT_FOUND);
+    return {.contentType = isJpeg ? "image/jpeg" : "image/png", .body = std::move(*bytes)};
+}
+
+HttpResponse sendPicture(const Visit& visit) {
+    const Deployment& deployment = visit.server.deployment;
+    return pictureIn(visit.path.starts_with(SHARED_PICTURES) ? deployment.dataFolder : deployment.webFolder,
+                     visit.path);
+}
+
+HttpResponse stockAvatar(const Visit& visit, int number) {
+    return pictureIn(visit.server.deployment.webFolder, fmt::format("images/guest_avatars/500/avatar_{}.png", number));
+}
+
+/// The sandbox network has no pictures of its own, so each member is given one of the stock.
+int avatarOfMember(std::string_view socialId) {
+    return static_cast<int>(std::accumulate(socialId.begin(), socialId.end(), 0U) % AVATAR_COUNT) + 1;
+}
+
+HttpResponse sendMemberPicture(const Visit& visit) {
+    return stockAvatar(visit, avatarOfMember(Fields(visit.path, '/').text(1)));
+}
+
+HttpResponse sendAvatar(const Visit& visit) {
+    const auto account = visit.server.accounts.find(toInteger(visit.fields.text("userid")));
+    if (!account) return HttpResponse::failure(HttpResponse::NOT_FOUND);
+    return stockAvatar(visit, account->avatar > 0 ? account->avatar : avatarOfMember(account->socialId));
+}
+
+HttpResponse sendWordList(const Visit& visit) {
+    return HttpResponse::text(scrambledWordList(visit.server.deployment.wordListKey));
+}
+
+/// The sender may be reporting a lost connection, and so cannot be asked to be logged in.
+HttpResponse takeReport(const Visit& visit) {
+    const auto text = [&](std::string_view name, std::size_t length = MAX_FIELD_LENGTH) {
+        return std::string(firstCharacters(visit.fields.text(name), length));
+    };
+    const auto sender = visit.server.accounts.find(toInteger(text("user_dbid")));
+    if (!sender || text("description").empty()) return HttpResponse::text("success=0");
+    visit.server.database.run("INSERT INTO reports VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL)",
+                              visit.server.scheduler.now(), sender->id, toInteger(text("type")), text("game_id"),
+                              text("user_email"), text("description", MAX_DESCRIPTION_LENGTH), text("offendingID"));
+    return HttpResponse::text("success=1");
+}
+
+/// The name is rebuilt from its two numbers, and refused unless it comes out the same.
+std::optional<std::string> placeForSharedPicture(const Visit& visit) {
+    const std::string path = visit.fields.text("filename");
+    const Fields name(replaceFirst(replaceFirst(path, SHARED_PICTURES, ""), ".jpg", ""), '_');
+    const User* sharer = visit.server.world.userOf(name.integer(0));
+    const std::string rebuilt = fmt::format("{}{}_{}.jpg", SHARED_PICTURES, name.integer(0), field(name.number(1)));
+    return sharer && !sharer->isHouse() && rebuilt == path ? std::optional(path) : std::nullopt;
+}
+
+std::optional<std::string> placeForReportPicture(const Visit& visit) {
+    const auto report = visit.server.database.row(
+        "UPDATE reports SET picture = 'reports/' || id || '.jpg' WHERE picture IS NULL AND time > ? "
+        "AND id = (SELECT max(id) FROM reports WHERE account = ?) RETURNING picture",
+        visit.server.scheduler.now() - SCREENSHOT_WAIT, toInteger(visit.fields.text("id")));
+    return report ? std::optional(report->text(0)) : std::nullopt;
+}
+
+HttpResponse takeUpload(const Visit& visit) {
+    if (!visit.body.starts_with(JPEG_START)) return HttpResponse::failure(HttpResponse::BAD_REQUEST);
+    const auto place = visit.fields.has("filename") ? placeForSharedPicture(visit) : placeForReportPicture(visit);
+    const std::filesystem::path file = visit.server.deployment.dataFolder / place.value_or("");
+    std::error_code unreadable;
+    if (!place || std::filesystem::exists(file, unreadable)) return HttpResponse::failure(HttpResponse::FORBIDDEN);
+    if (!writePrivateFile(file, visit.body)) return HttpResponse::failure(HttpResponse::SERVER_ERROR);
+    return HttpResponse::text("success=1");
+}
+
+} // namespace
+
+void addFiles(Routes& routes) {
+    routes.addPages({
+        {"images/", sendPicture},
+        {"avatar.php", sendAvatar},
+        {"social/", sendMemberPicture},
+        {"banned_words.list", sendWordList},
+    });
+    routes.addPosts({{"report-problem.php", takeReport}, {"upload_image.php", takeUpload}});
+}
+
+} // namespace fennimar::server

@@ -1,0 +1,247 @@
+#include "server/net/Host.h"
+
+#include <chrono>
+#include <deque>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/ip/host_name.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <fmt/core.h>
+
+#include "platform/core/Files.h"
+#include "server/Server.h"
+#include "server/core/Connection.h"
+#include "server/core/Failures.h"
+#include "server/net/Certificate.h"
+#include "server/net/FolderLock.h"
+
+namespace fennimar::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using Stream = beast::ssl_stream<beast::tcp_stream>;
+using Request = http::request<http::string_body>;
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::chrono::seconds REQUEST_LIMIT{30};
+constexpr std::chrono::milliseconds ACCEPT_RETRY{100};
+/// Long enough for the last messages to leave, and for a polling client to fetch them.
+constexpr std::chrono::milliseconds GOODBYE_TIME{300};
+constexpr double SHORTEST_SLEEP = 0.001;
+constexpr double LONGEST_SLEEP = 1;
+constexpr std::uint32_t MAX_HEADER_SIZE = 32 << 10;
+constexpr std::uint64_t MAX_BODY_SIZE = 8 << 20;
+/// A client that leaves this many messages unread is not listening.
+constexpr std::size_t MAX_BACKLOG = 10'000;
+
+double unixTime() {
+    return Seconds(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+/// The server, with its clock brought up to the present before anything is asked of it.
+Server& caughtUp(Server& server) {
+    survive([&] { server.context().scheduler.advanceTo(unixTime()); });
+    return server;
+}
+
+class GameSocket final : public Connection, public std::enable_shared_from_this<GameSocket> {
+public:
+    explicit GameSocket(Stream stream) : _socket(std::move(stream)) {}
+
+    asio::awaitable<void> serve(Server& server, const Request& upgrade) {
+        beast::get_lowest_layer(_socket).expires_never();
+        _socket.set_option(websocket::stream_base::timeout{
+            .handshake_timeout = REQUEST_LIMIT,
+            .idle_timeout = std::chrono::seconds(Session::SILENCE_LIMIT_SECONDS),
+            .keep_alive_pings = true,
+        });
+        _socket.read_message_max(Session::MAX_MESSAGE_SIZE);
+        co_await _socket.async_accept(upgrade, use_awaitable);
+
+        const auto session = server.connect(*this);
+        for (beast::flat_buffer buffer;; buffer.clear()) {
+            co_await _socket.async_read(buffer, use_awaitable);
+            caughtUp(server);
+            if (!_closing) session->receive(beast::buffers_to_string(buffer.data()));
+        }
+    }
+
+    void send(std::string message) override {
+        if (_closing) return;
+        _outgoing.push_back(std::move(message));
+        if (_outgoing.size() == 1) writeNext();
+        if (_outgoing.size() >= MAX_BACKLOG) drop();
+    }
+
+    void close() override {
+        if (!std::exchange(_closing, true) && _outgoing.empty()) writeNext();
+    }
+
+private:
+    void writeNext() {
+        if (!_outgoing.empty()) {
+            _socket.async_write(asio::buffer(_outgoing.front()), [self = shared_from_this()](auto error, std::size_t) {
+                if (error) return self->drop();
+                self->_outgoing.pop_front();
+                self->writeNext();
+            });
+        } else if (_closing) {
+            _socket.async_close(websocket::close_code::normal, [self = shared_from_this()](auto) {});
+        }
+    }
+
+    void drop() {
+        _closing = true;
+        beast::get_lowest_layer(_socket).close();
+    }
+
+    websocket::stream<Stream, false> _socket;
+    std::deque<std::string> _outgoing;
+    bool _closing = false;
+};
+
+http::response<http::string_body> respond(Server& server, Request request) {
+    HttpResponse answer = caughtUp(server).answer({
+        .isPost = request.method() == http::verb::post,
+        .target = std::string(request.target()),
+        .body = std::move(request.body()),
+    });
+    http::response<http::string_body> response(static_cast<http::status>(answer.status), request.version(),
+                                               std::move(answer.body));
+    response.set(http::field::content_type, answer.contentType);
+    response.keep_alive(request.keep_alive());
+    response.prepare_payload();
+    return response;
+}
+
+/// Whatever goes wrong with one client throws, and ends only this coroutine.
+asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::socket socket) {
+    socket.set_option(tcp::no_delay(true));
+    Stream stream(std::move(socket), tls);
+    beast::get_lowest_layer(stream).expires_after(REQUEST_LIMIT);
+    co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+
+    beast::flat_buffer buffer;
+    for (bool keepAlive = true; keepAlive;) {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(MAX_HEADER_SIZE);
+        parser.body_limit(MAX_BODY_SIZE);
+        beast::get_lowest_layer(stream).expires_after(REQUEST_LIMIT);
+        co_await http::async_read(stream, buffer, parser, use_awaitable);
+
+        if (websocket::is_upgrade(parser.get()) && parser.get().target() == "/game") {
+            const auto game = std::make_shared<GameSocket>(std::move(stream));
+            co_await game->serve(server, parser.get());
+            co_return;
+        }
+        auto response = respond(server, parser.release());
+        keepAlive = response.keep_alive();
+        co_await http::async_write(stream, response, use_awaitable);
+    }
+    co_await stream.async_shutdown(use_awaitable);
+}
+
+asio::awaitable<void> acceptClients(Server& server, asio::ssl::context& tls, tcp::acceptor& acceptor) {
+    asio::steady_timer retry(acceptor.get_executor());
+    while (acceptor.is_open()) {
+        try {
+            tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
+            asio::co_spawn(acceptor.get_executor(), serveClient(server, tls, std::move(socket)), asio::detached);
+            continue;
+        } catch (const boost::system::system_error&) {
+            // Most likely the process is out of descriptors for the moment.
+            retry.expires_after(ACCEPT_RETRY);
+        }
+        co_await retry.async_wait(use_awaitable);
+    }
+}
+
+tcp::acceptor listenOn(asio::io_context& io, const ServerAddress& address) {
+    try {
+        return {io, tcp::resolver(io).resolve(address.host, std::to_string(address.port)).begin()->endpoint()};
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}: {}. Choose another address with --listen.",
+                                             address.authority(), error.code().message()));
+    }
+}
+
+} // namespace
+
+struct Host::Parts {
+    explicit Parts(const Settings& settings) : lock(settings.dataFolder), acceptor(listenOn(io, settings.address)) {}
+
+    FolderLock lock;
+    /// Before the sockets, whose sessions must end first.
+    std::optional<Server> server;
+    asio::ssl::context tls{asio::ssl::context::tls_server};
+    asio::io_context io{1};
+    tcp::acceptor acceptor;
+    asio::signal_set signals{io};
+};
+
+Host::Host(const Settings& settings) : _parts(std::make_unique<Parts>(settings)) {
+    const std::filesystem::path folder = std::filesystem::absolute(settings.dataFolder);
+    const tcp::endpoint bound = _parts->acceptor.local_endpoint();
+    const ServerAddress address{bound.address().is_unspecified() ? asio::ip::host_name() : settings.address.host,
+                                bound.port()};
+
+    const Certificate certificate = Certificate::in(folder, address.host);
+    SSL_CTX_set_min_proto_version(_parts->tls.native_handle(), TLS1_2_VERSION);
+    _parts->tls.use_certificate_chain_file(certificate.file);
+    _parts->tls.use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
+
+    const Deployment deployment = Deployment::open(address, folder, settings.webFolder);
+    _parts->server.emplace(ContextSettings{
+        .database = folder / "fennimar.db",
+        .now = unixTime(),
+        .speed = settings.speed,
+        .seed = settings.seed,
+        .deployment = deployment,
+    });
+
+    const std::filesystem::path file = folder / "deployment.json";
+    if (!writePrivateFile(file, deployment.toJson().set("CA_FILE", certificate.file.string()).dump(4) + "\n")) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
+}
+
+Host::~Host() = default;
+
+const ServerAddress& Host::address() const {
+    return _parts->server->context().deployment.address;
+}
+
+void Host::stopOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) _parts->signals.add(signal);
+    _parts->signals.async_wait([this](auto, int) { stop(); });
+}
+
+void Host::run() {
+    Server& server = *_parts->server;
+    asio::co_spawn(_parts->io, acceptClients(server, _parts->tls, _parts->acceptor), asio::detached);
+    while (_parts->acceptor.is_open()) {
+        const auto due = caughtUp(server).context().scheduler.nextDue();
+        const Seconds sleep(due ? std::clamp(*due - unixTime(), SHORTEST_SLEEP, LONGEST_SLEEP) : LONGEST_SLEEP);
+        _parts->io.run_one_for(std::chrono::ceil<std::chrono::milliseconds>(sleep));
+    }
+    server.shutDown();
+    _parts->io.run_for(GOODBYE_TIME);
+}
+
+void Host::stop() {
+    asio::post(_parts->io, [this] { _parts->acceptor.close(); });
+}
+
+} // namespace fennimar::server
