@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/display/Sprite.h"
+
+namespace fennimar {
+
+class Label;
+
+/// A chat line that pops up over a seat for a moment. Its origin is the tip of its tail.
+class UserSpeechBubble : public Sprite {
+public:
+    explicit UserSpeechBubble(double height);
+
+    /// An empty message only hides the bubble.
+    void setMessage(std::string_view message);
+
+private:
+    Ref<Sprite> _bubble;
+    Ref<Label> _text;
+};
+
+} // namespace fennimar
