@@ -12,9 +12,7 @@ endfunction()
 
 # fennimar_library(NAME SOURCE...): a static library that sees the project's headers.
 function(fennimar_library name)
-    file(CONFIGURE OUTPUT empty.cpp CONTENT "") # TODO: drop once every library has sources.
-    add_library(${name} STATIC ${ARGN} ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
-    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC fmt::fmt)
     target_precompile_headers(${name} PRIVATE ${FENNIMAR_COMMON_HEADERS})
