@@ -41,6 +41,7 @@ constexpr std::chrono::milliseconds ACCEPT_RETRY{100};
 constexpr std::chrono::milliseconds GOODBYE_TIME{300};
 constexpr double SHORTEST_SLEEP = 0.001;
 constexpr double LONGEST_SLEEP = 1;
+constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::uint32_t MAX_HEADER_SIZE = 32 << 10;
 constexpr std::uint64_t MAX_BODY_SIZE = 8 << 20;
 /// A client that leaves this many messages unread is not listening.
@@ -139,6 +140,11 @@ asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::
         parser.header_limit(MAX_HEADER_SIZE);
         parser.body_limit(MAX_BODY_SIZE);
         beast::get_lowest_layer(stream).expires_after(REQUEST_LIMIT);
+        co_await http::async_read_header(stream, buffer, parser, use_awaitable);
+        // A client with a large upload waits a second for this before it goes on.
+        if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+            co_await asio::async_write(stream, asio::buffer(GO_ON), use_awaitable);
+        }
         co_await http::async_read(stream, buffer, parser, use_awaitable);
 
         if (websocket::is_upgrade(parser.get()) && parser.get().target() == "/game") {
