@@ -1,15 +1,28 @@
 #pragma once
 
+#include "platform/net/game/Room.h"
 #include "shell/BaseState.h"
 
 namespace fennimar {
 
 class Table;
 
-// TODO: the game room.
+/// The application's state while the player is at a table, seated or watching. It builds the scene, hands the server's
+/// messages to the table controller, and leaves for the lobby.
 class State_GameRoom : public BaseState {
 public:
-    Table* table() const { return nullptr; }
+    /// While set, a lobby room is only a stop on the way to another table. Each new game room clears it.
+    static void setJoiningPrivateRoom(bool joining);
+
+    explicit State_GameRoom(Room& room);
+
+    Room& room() const { return *_room; }
+    /// Null until it has been built.
+    Table* table() const { return _table; }
+
+private:
+    Ref<Room> _room;
+    Ref<Table> _table;
 };
 
 } // namespace fennimar

@@ -1,0 +1,30 @@
+#include "game/cashier/Popup_RefillChips.h"
+
+#include "session/ServerConnection.h"
+#include "shell/text/StringData.h"
+
+namespace fennimar {
+
+Popup_RefillChips::Popup_RefillChips(double tableCash, double bank, double buyinMin, double buyinMax)
+    : Popup_TableCashier(std::nullopt, bank, buyinMin, buyinMax), _tableCash(tableCash) {
+    setTitle(StringData::getString("REFILL_CHIPS_TITLE"));
+}
+
+void Popup_RefillChips::setTableCash(double tableCash) {
+    _tableCash = tableCash;
+    updateButtons();
+}
+
+void Popup_RefillChips::sendBuyIn(double amount, Json choices) {
+    choices.set("refill", amount);
+    sendToRoom("sCRf", choices);
+    close();
+    // TODO true
+}
+
+void Popup_RefillChips::onCloseTriggered() {
+    Popup_TableCashier::onCloseTriggered();
+    // TODO false
+}
+
+} // namespace fennimar
