@@ -112,7 +112,7 @@ inline constexpr Entry DEFAULT_FONT_SILVER_MEDIUM{REGULAR, 12, Colour::YOLT_SILV
 
 inline constexpr Entry DEFAULT_FONT_BRONZE_MEDIUM{REGULAR, 12, Colour::YOLT_BRONZE, 1.3};
 
-inline constexpr Entry DEFAULT_FONT_RED_SMALL_TIGHT{REGULAR, 9, Colour::YOLT_RED, -0.1};
+inline constexpr Entry DEFAULT_FONT_RED_SMALL_TIGHT{REGULAR, 9, 0xFF9C94, -0.1};
 
 inline constexpr Entry DEFAULT_FONT_BLUE_HUGE_BOLD{BOLD, 22, Colour::FN_BLUE, 1.3};
 inline constexpr Entry DEFAULT_FONT_BLUE_BIG_BOLD_TIGHT_RIGHT{BOLD, 20, Colour::FN_BLUE, 0.3, RIGHT};

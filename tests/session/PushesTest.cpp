@@ -1,5 +1,7 @@
+#include "session/pushes/Notification_FriendRequest.h"
 #include "session/pushes/Popup_GameDisconnect.h"
 #include "session/pushes/Popup_SupportDisconnect.h"
+#include "shell/banners/NotificationManager.h"
 #include "shell/popups/PopupManager.h"
 #include "tests/support/OnlineTest.h"
 
@@ -57,6 +59,18 @@ TEST_F(Pushes, EachAnswerToABuddyRequestIsSentAndClosesIt) {
     }
     EXPECT_THAT(sent("sMA"), ElementsAre(Json::object({{"id", "5"}})));
     EXPECT_THAT(sent("sMD"), ElementsAre(Json::read(R"({"id":"6"})"), Json::read(R"({"id":"7","blocked":true})")));
+}
+
+TEST_F(Pushes, TheBuddyBannerGoesAtOnceWhenAnsweredAndSendsNothingWhenLeftAlone) {
+    NotificationManager::Instance().push(make<Notification_FriendRequest>("Bob", "5"));
+    wait(1);
+    tap("Block");
+    EXPECT_FALSE(sees("Bob sent you a buddy request"));
+
+    NotificationManager::Instance().push(make<Notification_FriendRequest>("Cy", "6"));
+    wait(7);
+    EXPECT_TRUE(sent("sMA").empty());
+    EXPECT_THAT(sent("sMD"), ElementsAre(Json::read(R"({"id":"5","blocked":true})")));
 }
 
 TEST_F(Pushes, AForcedLogoutClosesTheConnectionAndShowsOnlyTheServersText) {

@@ -14,7 +14,7 @@ constexpr double LOGO_HEIGHT = 0.2563;
 } // namespace
 
 void BaseLogoPopup::init() {
-    YoltBasePopup::init();
+    YoltBluePatternPopup::init();
     const auto logo = _content->addChild(Kernel::image(Resource::GFX_COMMON_LOGO));
     fitHeight(*logo, LOGO_HEIGHT * _contentArea.height);
     place(*logo, {_contentArea.width / 2, LOGO_TOP * _contentArea.height}, Anchor::TOP);

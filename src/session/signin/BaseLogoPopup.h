@@ -1,11 +1,11 @@
 #pragma once
 
-#include "shell/popups/YoltBasePopup.h"
+#include "shell/popups/standard/YoltBluePatternPopup.h"
 
 namespace fennimar {
 
-/// A full-screen popup with the game's logo in place of a title.
-class BaseLogoPopup : public YoltBasePopup {
+/// A full-screen popup in the look of the loading screen, with the game's logo in place of a title.
+class BaseLogoPopup : public YoltBluePatternPopup {
 protected:
     void init() override;
 

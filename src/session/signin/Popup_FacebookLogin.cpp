@@ -13,7 +13,7 @@ namespace fennimar {
 
 namespace {
 
-constexpr double TEXT_WIDTH = 0.7;
+constexpr double TEXT_WIDTH = 0.9;
 constexpr double FACEBOOK_TEXT_TOP = 0.51;
 constexpr double GUEST_TEXT_TOP = 0.558;
 
