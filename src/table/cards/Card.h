@@ -9,6 +9,8 @@ namespace fennimar {
 
 class Image;
 class Sprite3D;
+class Texture;
+class Tween;
 
 /// A playing card that turns over and tilts in perspective. Its origin is its centre, and it lies face down when it
 /// first comes on stage.
@@ -16,17 +18,27 @@ class Card : public Sprite {
 public:
     static constexpr double DEFAULT_ROTATION_DURATION = 0.5;
     static constexpr std::string_view BACK = "BACK";
+    /// The alpha of a card that is no part of the winning hand.
+    static constexpr double DIMMED = 0.3;
+
+    /// A code without a picture gives the back of a card.
+    static Ref<Texture> pictureOf(std::string_view size, std::string_view code);
 
     /// `size` names the set of pictures, "BIG" or "PLAYER"; the faces are card codes.
     Card(std::string_view size, std::string_view front, std::string_view back);
 
     const std::string& frontValue() const { return _frontValue; }
     const std::string& backValue() const { return _backValue; }
-    /// An empty code leaves its face as it is, and one without a picture shows the card's back.
+    /// An empty code leaves its face as it is.
     void updateCard(std::string_view front, std::string_view back = {});
 
     void showFront(bool animate = true, double duration = DEFAULT_ROTATION_DURATION);
     void showBack(bool animate = true, double duration = DEFAULT_ROTATION_DURATION);
+
+    /// Fades it out, and then lays it face down.
+    void fadeAway(bool animate);
+    /// A tween that plays out, rests and plays back, for showing whether the card is part of a winning hand.
+    Tween& pulse();
 
     double rotationX() const;
     void setRotationX(double angle);

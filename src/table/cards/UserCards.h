@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/motion/Animation.h"
 
 namespace fennimar {
 
@@ -21,11 +22,11 @@ public:
     virtual void setCards(std::string_view cardA, std::string_view cardB, bool reveal = true, bool animate = true);
     /// Ends the deal.
     virtual void hideCards(bool animate = true);
-    /// Swells the listed cards, 0 and 1, and dims the others for a moment.
+    /// For a moment swells the listed cards of a set deal, 0 and 1, and dims the other.
     void highlightCards(const std::vector<int>& indexes, bool animate = true);
 
 protected:
-    /// Stops the card where it stands, upright in size, opaque and face down.
+    /// Stops the card where it stands and makes it opaque, unscaled and face down.
     static void reset(Card& card);
     std::array<Card*, 2> pair() const { return {_cardA, _cardB}; }
 
@@ -35,6 +36,7 @@ protected:
 
 private:
     bool _cardsShown = false;
+    std::array<Scheduled, 2> _highlights;
 };
 
 } // namespace fennimar

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/motion/Animation.h"
 
 namespace fennimar {
 
@@ -20,7 +21,6 @@ public:
 
     void setLabel(const std::string& label);
     double currentValue() const { return _currentValue; }
-    /// Also stops whatever tween runs on the pot.
     void setValue(double value, bool animate = true);
 
     /// Splits `value` off into a new pot at the same place; gives this pot itself when it holds no more than that.
@@ -34,6 +34,7 @@ private:
     Ref<Label> _heading;
     Ref<Label> _amount;
     double _currentValue = 0;
+    Scheduled _fade;
     std::vector<Ref<TablePot>> _subPots;
 };
 

@@ -15,6 +15,7 @@ protected:
 
     /// A part of the panel, given in fractions of its width and height.
     Rect part(const Rect& fractions) const;
+    Rect area() const { return Rect::ofSize(_size); }
 
 private:
     Size _size;

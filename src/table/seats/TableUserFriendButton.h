@@ -19,10 +19,9 @@ public:
     void updateUser(const std::string& uid, int sfid);
     void updateFriendStatus(const std::string& uid, const Json& response);
 
-protected:
-    void trigger() override;
-
 private:
+    void onTriggered();
+
     std::string _uid;
     int _sfid = -1;
     bool _isPlayer = false;

@@ -1,0 +1,53 @@
+#include "table/bar/GameBottomBar.h"
+
+#include "style/Resource.h"
+#include "table/ViewParts.h"
+#include "table/bar/CentralPanel.h"
+#include "table/bar/HandStrengthMeter.h"
+#include "table/panel/PlayerPanel.h"
+#include "table/strip/BottomBarButtons.h"
+
+namespace fennimar {
+
+namespace {
+
+/// Fractions of the background picture.
+constexpr Size BORDERS{1.0 / 3, 0.09};
+
+// Fractions of the band's height.
+constexpr double RIM = 0.09;
+constexpr Point METER_INSET{0.05, 0.1};
+
+/// What the two side parts leave free between them, as a fraction of the felt's height.
+constexpr double MIDDLE_GAP = 0.4;
+constexpr double CENTRAL_PANEL_WIDTH = 0.1274;
+
+} // namespace
+
+GameBottomBar::GameBottomBar() : Single("Game Bottom Bar is a singleton, please use Instance instead of constructor") {
+    setPosition(Kernel::bottomBar.x, Kernel::bottomBar.y);
+    const Rect band = Rect::ofSize(Kernel::bottomBar.size());
+    const auto background = Kernel::texture(Resource::GFX_BOTTOM_BAR_GAME_BG);
+    addChild(nineSlice(background, band, BORDERS));
+
+    const double sideWidth = (band.width - ofFeltHeight(MIDDLE_GAP)) / 2;
+    const double border = BORDERS.height * background->height();
+    _bottomBarButtons = addChild(make<BottomBarButtons>(sideWidth, band.height - border));
+    _bottomBarButtons->setY(border);
+
+    const Rect face = partOf(band.size(), {0, RIM, 1, 1 - RIM});
+    _centralPanel = addChild(make<CentralPanel>(CENTRAL_PANEL_WIDTH * Kernel::referenceScreenWidth, face.height));
+    _centralPanel->setPosition(face.centre());
+
+    _playerPanel = addChild(make<PlayerPanel>(sideWidth, face.height));
+    _playerPanel->setPosition(band.width - sideWidth, face.y);
+
+    _handStrengthMeter = addChild(make<HandStrengthMeter>());
+    _handStrengthMeter->setPosition(band.at(Anchor::TOP_RIGHT) - METER_INSET * band.height);
+}
+
+void GameBottomBar::stop() {
+    _playerPanel->stop();
+}
+
+} // namespace fennimar

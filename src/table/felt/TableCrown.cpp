@@ -1,0 +1,20 @@
+#include "table/felt/TableCrown.h"
+
+#include "style/Resource.h"
+#include "table/ViewParts.h"
+
+namespace fennimar {
+
+namespace {
+
+constexpr double HEIGHT = 0.0684;
+
+} // namespace
+
+TableCrown::TableCrown() : TableMarker(Resource::GFX_TABLE_TABLE_CROWN, ofFeltHeight(HEIGHT), Anchor::RIGHT) {}
+
+void TableCrown::setPosition(std::optional<Point> position, bool animate) {
+    if (position != marked()) mark(position, animate);
+}
+
+} // namespace fennimar

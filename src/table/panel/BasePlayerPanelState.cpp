@@ -1,0 +1,11 @@
+#include "table/panel/BasePlayerPanelState.h"
+
+#include "table/ViewParts.h"
+
+namespace fennimar {
+
+Rect BasePlayerPanelState::part(const Rect& fractions) const {
+    return partOf(_size, fractions);
+}
+
+} // namespace fennimar

@@ -1,0 +1,42 @@
+#include "table/seats/UserSpeechBubble.h"
+
+#include "platform/motion/Clock.h"
+#include "shell/text/ProfanityUtil.h"
+#include "shell/text/StringUtil.h"
+#include "style/Resource.h"
+#include "style/Theme.h"
+#include "table/ViewParts.h"
+
+namespace fennimar {
+
+namespace {
+
+/// Fractions of the picture; the bottom border is the tail.
+constexpr Size BORDERS{1.0 / 3, 0.25};
+
+constexpr double RISE_SECONDS = 0.5;
+constexpr double STAY_SECONDS = 2.5;
+
+} // namespace
+
+UserSpeechBubble::UserSpeechBubble(double height) : _bubble(addChild(make<Sprite>())) {
+    const auto picture = Kernel::texture(Resource::GFX_TABLE_PROFILE_SPEECH_BUBBLE);
+    Rect area{-picture->width() / 2, -height, picture->width(), height};
+    _bubble->addChild(nineSlice(picture, area, BORDERS));
+    area.height -= BORDERS.height * picture->height();
+    _text = _bubble->addChild(makeOver(area, Theme::TABLE_USER_CHAT_BUBBLE_LABEL));
+    setTouchable(false);
+    setMessage({});
+}
+
+void UserSpeechBubble::setMessage(std::string_view message) {
+    clock().removeTweens(*_bubble);
+    _bubble->setY(_bubble->height());
+    _bubble->setAlpha(0);
+    if (message.empty()) return;
+
+    _text->setText(StringUtil::parseHTML(ProfanityUtil::makeStringSafe(message)));
+    clock().tween(*_bubble, RISE_SECONDS).to(Y, 0).to(ALPHA, 1).ease(EASE_OUT_BACK).thereAndBack(STAY_SECONDS);
+}
+
+} // namespace fennimar
