@@ -61,10 +61,11 @@ bool SessionManager::checkForFacebookSession() {
     return token && token->expiry * 1000 > static_cast<double>(timers().epochMilliseconds());
 }
 
-void SessionManager::setGuestDetails(Form details, WebCall::OnAnswer onAnswer, WebCall::OnError onError) const {
+Ref<WebCall> SessionManager::setGuestDetails(Form details, WebCall::OnAnswer onAnswer, WebCall::OnError onError) const {
     details.set("userid", _userId);
     details.set("access_token", accessToken());
-    web().postForm(Config::BASE_URL + "mobile/set_guest_details.php", details, std::move(onAnswer), std::move(onError));
+    return web().postForm(Config::BASE_URL + "mobile/set_guest_details.php", details, std::move(onAnswer),
+                          std::move(onError));
 }
 
 void SessionManager::closeExistingUserSession(bool destroyCookie, bool convertingToFacebook) {

@@ -82,7 +82,7 @@ public:
     void setChosenGuestAvatar(int number) { _chosenGuestAvatar = number; }
 
     /// Changes the player's "first_name", or "picture_url" and "picture_url_large". The answer "1" means done.
-    void setGuestDetails(Form details, WebCall::OnAnswer onAnswer, WebCall::OnError onError = nullptr) const;
+    Ref<WebCall> setGuestDetails(Form details, WebCall::OnAnswer onAnswer, WebCall::OnError onError = nullptr) const;
 
     /// Both open the share dialog, behind `Popup_ShareDisabled` while sharing is switched off. `onShared` is called
     /// once, unless that prompt is removed unanswered.

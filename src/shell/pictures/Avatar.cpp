@@ -1,10 +1,10 @@
 #include "shell/pictures/Avatar.h"
 
+#include "platform/core/Instances.h"
 #include "platform/core/Text.h"
 #include "platform/display/Layout.h"
 #include "shell/Config.h"
 #include "shell/pictures/RemotePicture.h"
-#include "shell/popups/PopupManager.h"
 #include "social/profile/Popup_Profile.h"
 #include "style/StyleNames.h"
 
@@ -48,11 +48,7 @@ void Avatar::layout() {
 }
 
 void Avatar::openProfile() const {
-    if (!_opensProfile || _userId.empty()) return;
-    const auto profile = make<Popup_Profile>();
-    profile->setup(_userId, "");
-    PopupManager::Instance().popType<Popup_Profile>();
-    PopupManager::Instance().push(profile);
+    if (_opensProfile && !_userId.empty()) Popup_Profile::open(_userId);
 }
 
 } // namespace fennimar
