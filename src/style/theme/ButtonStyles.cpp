@@ -26,6 +26,7 @@ void setJoinButton(Button& button) {
     button.setGap(ofHeight(0.008));
     button.setMinTouchSize(2 * arrow->width(), 2 * arrow->height());
     button.setLabel(StringData::getString("JOIN"));
+    button.setDisabledLabelAlpha(0.3);
     button.setLabelFactory(bitmapText(DEFAULT_FONT_BLACK_MEDIUM_BOLD));
 }
 

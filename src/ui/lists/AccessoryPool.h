@@ -10,13 +10,8 @@ namespace fennimar {
 /// The idle accessories of one class, so that a row that is given another item need not build one. An accessory comes
 /// back by itself when its row lets go of it. There is one pool a class: a view's replaces any other view's.
 ///
-///     AccessoryPool<SeatCell>::install(*this, 7);                 // in the view that owns the list
-///
-///     row->setAccessoryFunction([](const SeatData& seat) {        // in the row factory
-///         auto cell = AccessoryPool<SeatCell>::take();
-///         cell->update(seat);
-///         return cell;
-///     });
+///     AccessoryPool<SeatCell>::install(*this, 7);                                 // in the view that owns the list
+///     row->setAccessoryFunction(AccessoryPool<SeatCell>::takeFor<SeatData>);      // in the row factory
 template <class Accessory>
 class AccessoryPool : public Object {
 public:
@@ -35,6 +30,14 @@ public:
         Ref<Accessory> accessory = std::move(pool->_idle.back());
         pool->_idle.pop_back();
         return accessory->isDisposed() ? take() : accessory;
+    }
+
+    /// One that has been updated to show the item.
+    template <class Item>
+    static Ref<Accessory> takeFor(const Item& item) {
+        Ref<Accessory> accessory = take();
+        accessory->update(item);
+        return accessory;
     }
 
     /// Disposes the idle accessories; the pool stays.

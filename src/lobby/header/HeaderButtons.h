@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "platform/display/Sprite.h"
+
+namespace fennimar {
+
+class GlitchButton;
+class Label;
+class Reply;
+
+/// The header's way to private rooms, the shop and the messages, with a badge that counts the unread ones.
+class HeaderButtons : public Sprite {
+public:
+    HeaderButtons(double width, double height);
+
+private:
+    void addBadge(Point rightEdge, double size);
+    void followConnection();
+    void onReply(const Reply& reply);
+    void glitch(std::size_t index);
+
+    std::array<Ref<GlitchButton>, 3> _buttons;
+    Ref<Sprite> _badge;
+    Ref<Label> _unreadCount;
+};
+
+} // namespace fennimar

@@ -1,0 +1,109 @@
+#include "lobby/header/ProfileBox.h"
+
+#include <fmt/core.h>
+
+#include "platform/display/Layout.h"
+#include "platform/kit/ProgressBar.h"
+#include "session/ServerConnection.h"
+#include "session/UserData.h"
+#include "shell/Kernel.h"
+#include "shell/pictures/Avatar.h"
+#include "shell/pictures/FlagButton.h"
+#include "shell/popups/PopupManager.h"
+#include "shell/text/MoneyUtil.h"
+#include "shell/text/StringData.h"
+#include "social/pickers/Popup_FlagSelect.h"
+#include "style/Resource.h"
+#include "style/Theme.h"
+#include "ui/controls/FallbackLabel.h"
+
+namespace fennimar {
+
+namespace {
+
+// Fractions of the box's height.
+constexpr double AVATAR_TOP = 0.15;
+constexpr double AVATAR_SIZE = 0.7;
+constexpr double FLAG_SIZE = 0.3;
+constexpr double TEXT_LEFT = 0.85;
+constexpr double TEXT_TOP = 0.2;
+constexpr double LINE_HEIGHT = 0.2;
+constexpr double LEVEL_BAR_TOP = 0.65;
+constexpr double LEVEL_BAR_HEIGHT = 0.1;
+
+/// On the picture.
+constexpr Anchor FLAG_CENTRE{0.95, 0.95};
+// On a line, and as a fraction of its height.
+constexpr Anchor ICON_CENTRE{0.42, 0.5};
+constexpr double ICON_HEIGHT = 0.9;
+
+std::string levelText(int level) {
+    return StringData::getString("USER_BOX_LEVEL") + (level < 0 ? "" : fmt::format("{:02}", level));
+}
+
+} // namespace
+
+ProfileBox::ProfileBox(double width, double height) {
+    const auto hitArea = addChild(make<Button>());
+    hitArea->setSize(width, height);
+    listen(*hitArea, Button::TRIGGERED, [this] { _avatar->dispatch(Button::TRIGGERED); });
+    addAvatar(height);
+
+    const Rect line{TEXT_LEFT * height, TEXT_TOP * height, width - TEXT_LEFT * height, LINE_HEIGHT * height};
+    _nameAndChips = addLine(line, Resource::GFX_PROFILE_BOX_CHIPS);
+    _levelAndBullion = addLine(line.movedBy({0, line.height}), Resource::GFX_PROFILE_BOX_BULLION);
+
+    _levelBar = addChild(make<ProgressBar>(Theme::LEVEL_PROGRESS_BAR));
+    _levelBar->setTouchable(false);
+    stretchOver(*_levelBar, {line.x, LEVEL_BAR_TOP * height, line.width, LEVEL_BAR_HEIGHT * height});
+
+    updateProfileBox();
+    listen(UserData::Instance(), UserData::DATA_CHANGE, &ProfileBox::updateProfileBox);
+    sendToZone("gPOD", Json::object({{"dbid", ServerConnection::Instance().getMyUserName()}}));
+}
+
+void ProfileBox::addAvatar(double height) {
+    _avatar = addChild(make<Avatar>(Theme::AVATAR_WHITE_BORDER));
+    _avatar->setSize(AVATAR_SIZE * height, AVATAR_SIZE * height);
+    _avatar->setY(AVATAR_TOP * height);
+
+    _flag = addChild(make<FlagButton>());
+    _flag->setSize(FLAG_SIZE * height, FLAG_SIZE * height);
+    _flag->setPosition(_avatar->bounds().at(FLAG_CENTRE));
+    listen(*_flag, Button::TRIGGERED, [] { PopupManager::Instance().pushOnce<Popup_FlagSelect>(); });
+}
+
+ProfileBox::Line ProfileBox::addLine(const Rect& area, const char* icon) {
+    const auto group = addChild(make<Sprite>());
+    group->setTouchable(false);
+
+    const auto picture = group->addChild(Kernel::image(icon));
+    fitHeight(*picture, ICON_HEIGHT * area.height);
+    centreAt(*picture, area.at(ICON_CENTRE));
+    const Rect between = picture->bounds();
+
+    Line line{group->addChild(make<FallbackLabel>(Theme::PROFILE_BOX_TEXT_LEFT)),
+              group->addChild(make<Label>(Theme::PROFILE_BOX_TEXT_RIGHT))};
+    stretchOver(*line.fact, {area.x, area.y, between.x - area.x, area.height});
+    stretchOver(*line.amount, {between.right(), area.y, area.right() - between.right(), area.height});
+    return line;
+}
+
+void ProfileBox::updateProfileBox() {
+    const UserData& player = UserData::Instance();
+    if (!player.avatarUrl().empty()) _avatar->setUrl(player.avatarUrl());
+    _avatar->setUserId(ServerConnection::Instance().getMyUserName());
+    _flag->updateFlag(player.flag());
+    _nameAndChips.fact->setText(player.userName());
+    _nameAndChips.amount->setText(MoneyUtil::chips(player.chipCount()));
+    _levelAndBullion.fact->setText(levelText(player.levelNum()));
+    _levelAndBullion.amount->setText("B" + numberText(player.bullionCount()));
+    _levelBar->setValue(player.levelProgressValue());
+}
+
+void ProfileBox::setAvatarVisibility(bool visible) {
+    _avatar->setVisible(visible);
+    _flag->setVisible(visible);
+}
+
+} // namespace fennimar

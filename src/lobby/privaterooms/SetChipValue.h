@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace fennimar {
+
+class ChipValueButton;
+class Label;
+class PickerList;
+class Slider;
+class TextInput;
+
+/// The editor of an amount of chips, which covers a page. "Confirm" writes the amount back and takes the editor off
+/// its parent; an owner that takes it off discards the edit.
+class SetChipValue : public Sprite {
+public:
+    explicit SetChipValue(Size size);
+
+    void setChipValueButton(ChipValueButton& button);
+
+private:
+    void addFieldAndPicker(Size size);
+    void showValue(double value);
+    void takeTypedValue();
+    void confirm();
+
+    Weak<ChipValueButton> _edited;
+    Ref<Label> _prompt;
+    Ref<TextInput> _field;
+    Ref<PickerList> _unitPicker;
+    Ref<Slider> _slider;
+};
+
+} // namespace fennimar
