@@ -1,5 +1,6 @@
 #include "game/cashier/Popup_RefillChips.h"
 
+#include "game/play/SharedViews.h"
 #include "session/ServerConnection.h"
 #include "shell/text/StringData.h"
 
@@ -19,12 +20,12 @@ void Popup_RefillChips::sendBuyIn(double amount, Json choices) {
     choices.set("refill", amount);
     sendToRoom("sCRf", choices);
     close();
-    // TODO true
+    SharedViews::ownBox().setHasRefilled(true);
 }
 
 void Popup_RefillChips::onCloseTriggered() {
     Popup_TableCashier::onCloseTriggered();
-    // TODO false
+    SharedViews::ownBox().setHasRefilled(false);
 }
 
 } // namespace fennimar

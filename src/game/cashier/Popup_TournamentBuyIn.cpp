@@ -1,5 +1,6 @@
 #include "game/cashier/Popup_TournamentBuyIn.h"
 
+#include "game/play/SharedViews.h"
 #include "platform/kit/Label.h"
 #include "session/UserData.h"
 #include "shell/popups/ButtonPanel.h"
@@ -87,7 +88,7 @@ void Popup_TournamentBuyIn::addPrizes() {
 }
 
 void Popup_TournamentBuyIn::onSeatGivenBack() {
-    // TODO sit
+    if (GameBottomBar::instanceExists()) SharedViews::centralPanel().changeState(CentralPanel::CENTRAL_PANEL_STATE_SIT);
 }
 
 } // namespace fennimar
