@@ -71,13 +71,13 @@ void DataGrid::makeHeaderButtons() {
     for (const HeaderData& column : _headers) {
         buttons.push_back({.label = column.label,
                            .triggeredHandler = guarded([this, column] { sortBy(column); }),
-                           .styleNames = {std::string(StyleNames::TABLE_HEADER_BUTTON)},
+                           .styleNames = {StyleNames::TABLE_HEADER_BUTTON},
                            .width = column.width,
                            .name = column.name});
         spareWidth -= column.width.value_or(0);
     }
     buttons.push_back({.triggeredHandler = guarded(&DataGrid::onRefreshTriggered),
-                       .styleNames = {std::string(StyleNames::REFRESH_BUTTON)},
+                       .styleNames = {StyleNames::REFRESH_BUTTON},
                        .width = spareWidth});
     _headerRow->setButtons(std::move(buttons));
 }

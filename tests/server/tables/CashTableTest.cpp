@@ -1,3 +1,4 @@
+#include "platform/core/Text.h"
 #include "tests/server/tables/TableFixture.h"
 
 namespace fennimar::server {
@@ -148,9 +149,14 @@ TEST_F(CashTables, AllInOrFoldAllowsNothingElse) {
             if (player.request) player.fold();
         });
     }
+    EXPECT_THAT(ann.heard("rTS"),
+                AllOf(Contains(HasSubstr("ALLIN")), Each(Not(HasSubstr("CHECK"))), Each(Not(HasSubstr("RAISE")))));
     // A call of an all-in by the last player with chips is the one bet short of the whole stack.
-    EXPECT_THAT(ann.heard("rTS"), AllOf(Contains(HasSubstr("ALLIN")), Each(Not(HasSubstr("CHECK"))),
-                                        Each(Not(HasSubstr("RAISE"))), Each(Not(EndsWith("CALL 100")))));
+    bool facesAllIn = false;
+    for (const std::string& action : ann.heard("rTS")) {
+        facesAllIn = contains(action, "ALLIN") || (facesAllIn && !contains(action, "BLIND"));
+        EXPECT_TRUE(facesAllIn || !contains(action, "CALL")) << action;
+    }
 }
 
 TEST_F(CashTables, AnInvitedHousePlayerComesToAPrivateTableAndGoesWhenItCloses) {
