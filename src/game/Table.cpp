@@ -24,7 +24,7 @@ using namespace SharedViews;
 namespace {
 
 constexpr Anchor BOARD_CENTRE{0.5, 0.45};
-constexpr Anchor TEXT_POSITION{0.5, 0.51};
+constexpr Anchor TEXT_POSITION{0.5, 0.535};
 constexpr double LIGHT_LENGTH = 0.4;
 constexpr double DEALING_OFFSET = 0.2;
 

@@ -116,6 +116,7 @@ struct StyleNames {
     static constexpr Name LUCKY_LOTTO_TEXT = "LuckyLottoText";
     static constexpr Name WHITE_LARGE_BOLD_TIGHT_LABEL = "WhiteLargeBoldTightLabel";
     static constexpr Name TABLE_DETAILS_SUBHEADER_LABEL = "TableDetailsSubheaderLabel";
+    static constexpr Name PLAYER_PANEL_LINE_LABEL = "PlayerPanelLineLabel";
     static constexpr Name HAND_WINNER_POT_LABEL = "HandWinnerPotLabel";
     static constexpr Name BLUE_SMALL_LABEL = "BlueSmallLabel";
 

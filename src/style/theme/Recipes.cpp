@@ -70,6 +70,7 @@ TextRendererFactory bitmapText(const TextFormat::Entry& format, const TextOption
         if (options.selected) renderer->setSelectedTextFormat(*options.selected);
         if (options.fit == Fit::WHOLE) renderer->setTruncateToFit(false);
         if (options.fit == Fit::CUT) renderer->setTruncationText("");
+        if (options.fit == Fit::SHRINK) renderer->setShrinkToFit(true);
         if (options.fit == Fit::OUTLINED) renderer->setTextStroke(true);
         return renderer;
     };

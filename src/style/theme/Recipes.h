@@ -47,6 +47,8 @@ enum class Fit {
     WHOLE,
     /// It ends without a mark.
     CUT,
+    /// It is drawn smaller.
+    SHRINK,
     /// As `PLAIN`, with a black outline.
     OUTLINED,
 };

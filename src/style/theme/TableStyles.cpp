@@ -31,7 +31,7 @@ auto actionButton(const TextFormat::Entry& format, const TextFormat::Entry* sele
         setButtonStyle_DownShrinkButton(button);
         sliceSkins(button);
         button.setPadding(0, ACTION_LABEL_MARGIN / 2);
-        button.setLabelFactory(bitmapText(format, {.fit = Fit::WHOLE, .selected = selected}));
+        button.setLabelFactory(bitmapText(format, {.fit = Fit::SHRINK, .selected = selected}));
         button.setWordWrap(true);
     };
 }

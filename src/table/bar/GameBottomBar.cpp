@@ -1,7 +1,9 @@
 #include "table/bar/GameBottomBar.h"
 
+#include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
 #include "table/ViewParts.h"
+#include "table/actions/Popup_TableActionRaise.h"
 #include "table/bar/CentralPanel.h"
 #include "table/bar/HandStrengthMeter.h"
 #include "table/panel/PlayerPanel.h"
@@ -44,6 +46,14 @@ GameBottomBar::GameBottomBar() : Single("Game Bottom Bar is a singleton, please 
 
     _handStrengthMeter = addChild(make<HandStrengthMeter>());
     _handStrengthMeter->setPosition(band.at(Anchor::TOP_RIGHT) - METER_INSET * band.height);
+
+    listen(PopupManager::Instance(), PopupManager::POPUP_ADDED, &GameBottomBar::makeWayForRaisePanel);
+    listen(PopupManager::Instance(), PopupManager::POPUP_REMOVED, &GameBottomBar::makeWayForRaisePanel);
+}
+
+void GameBottomBar::makeWayForRaisePanel() {
+    // The panel stands just where the meter does. Whether the meter is visible stays the table's to say.
+    _handStrengthMeter->setAlpha(PopupManager::Instance().containsType<Popup_TableActionRaise>() ? 0 : 1);
 }
 
 void GameBottomBar::stop() {

@@ -25,6 +25,8 @@ public:
     void stop();
 
 private:
+    void makeWayForRaisePanel();
+
     Ref<BottomBarButtons> _bottomBarButtons;
     Ref<CentralPanel> _centralPanel;
     Ref<PlayerPanel> _playerPanel;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr double CARD_HEIGHT = 0.14;
 constexpr double LYING_TILT = radians(-40);
+/// A card that stands up comes forward, clear of the pots.
+constexpr double STANDING_SHIFT = 0.012;
 
 constexpr double DEALT_SCALE = 0.3;
 constexpr double DEAL_SECONDS = 0.5;
@@ -63,7 +65,7 @@ void TableCards::highlightCards(const std::vector<int>& cardIndexes) {
         if (!_dealt[slot]) continue;
         settle(slot);
         if (std::ranges::find(cardIndexes, slot) != cardIndexes.end()) {
-            _cards[slot]->pulse().to(CARD_TILT, 0);
+            _cards[slot]->pulse().to(CARD_TILT, 0).to(Y, ofFeltHeight(STANDING_SHIFT));
         } else {
             _cards[slot]->pulse().to(ALPHA, Card::DIMMED);
         }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double MOVE_SECONDS = 0.5;
 constexpr double FAN_ANGLE = radians(-20);
+/// Revealed cards grow, so that they can be read on a phone.
+constexpr double REVEALED_SCALE = 1.45;
 constexpr double HIGHLIGHT_SCALE = 1.05;
 
 // In card widths.
@@ -33,6 +35,8 @@ UserCards::UserCards(double height, std::string_view cardSize)
 
 void UserCards::showCards(bool animate) {
     if (std::exchange(_cardsShown, true)) return;
+    clock().removeTweens(*this);
+    setScale(1);
     for (Card* card : pair()) {
         reset(*card);
         card->setX(0);
@@ -63,9 +67,11 @@ void UserCards::setCards(std::string_view cardA, std::string_view cardB, bool re
     if (animate) {
         clock().tween(*_cardA, MOVE_SECONDS).to(ROTATION, 0);
         clock().tween(*_cardB, MOVE_SECONDS).to(X, revealedX);
+        clock().tween(*this, MOVE_SECONDS).to(SCALE, REVEALED_SCALE);
     } else {
         _cardA->setRotation(0);
         _cardB->setX(revealedX);
+        setScale(REVEALED_SCALE);
     }
 }
 

@@ -23,6 +23,8 @@ constexpr double PULSE_SCALE = 1.4;
 TableGift::TableGift()
     : _picture(addChild(make<ImageLoader>())), _name(addChild(make<Label>(Theme::GOLD_TINY_BOLD_LABEL_TIGHT))) {
     const double side = ofFeltHeight(PICTURE_SIZE);
+    // The default style has a size of its own for a loader.
+    _picture->validate();
     _picture->setSize(side, side);
     _picture->setPivot(side / 2, side / 2);
     _picture->setX(side / 2);

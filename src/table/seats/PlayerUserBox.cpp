@@ -6,7 +6,7 @@
 #include "session/UserData.h"
 #include "shell/pictures/FlagButton.h"
 #include "shell/popups/PopupManager.h"
-// TODO #include "social/pickers/Popup_FlagSelect.h"
+#include "social/pickers/Popup_FlagSelect.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "table/ViewParts.h"
@@ -50,7 +50,7 @@ PlayerUserBox::PlayerUserBox(double avatarSize) : UserBox(-1, avatarSize) {
 
     readRoom();
     updateRefillChipsState();
-    // TODO     listen(*_flag, Button::TRIGGERED, [] { PopupManager::Instance().pushOnce<Popup_FlagSelect>(); });
+    listen(*_flag, Button::TRIGGERED, [] { PopupManager::Instance().pushOnce<Popup_FlagSelect>(); });
     listen(*_userAvatar, UserAvatar::SAT_OUT_SET, &PlayerUserBox::updateRefillChipsState);
     listen(*_detailsBox, UserDetailsBox::CASH_SET, &PlayerUserBox::onCashSet);
     listen(UserData::Instance(), UserData::DATA_CHANGE, &PlayerUserBox::onProfileChanged);

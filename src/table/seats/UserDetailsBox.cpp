@@ -17,9 +17,9 @@ namespace {
 constexpr Size BORDERS{0.0415, 0.1375};
 
 // Fractions of the box's height.
-constexpr double NAME_CENTRE = 0.32;
-constexpr double CASH_CENTRE = 0.68;
-constexpr double LINE_HEIGHT = 0.36;
+constexpr double NAME_CENTRE = 0.29;
+constexpr double CASH_CENTRE = 0.71;
+constexpr double LINE_HEIGHT = 0.52;
 constexpr double ACTION_HEIGHT = 0.75;
 
 constexpr double FLASH_SECONDS = 0.3;
@@ -61,7 +61,7 @@ void UserDetailsBox::showAsPlayer() {
     _isPlayer = true;
     _username->setVisible(false);
     _cash->setStyleName(Theme::WHITE_MEDIUM_BOLD_LABEL_TIGHT);
-    stretchOver(*_cash, row(0.5, 2 * LINE_HEIGHT));
+    stretchOver(*_cash, row(0.5, ACTION_HEIGHT));
     _bg->dispose();
     _bg = addChildAt(
         nineSlice(Kernel::texture(Resource::GFX_TABLE_PROFILE_USER_DETAILS_PLAYER_BG), Rect::ofSize(_size)), 0);

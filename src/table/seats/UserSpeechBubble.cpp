@@ -11,8 +11,7 @@ namespace fennimar {
 
 namespace {
 
-/// Fractions of the picture; the bottom border is the tail.
-constexpr Size BORDERS{1.0 / 3, 0.25};
+constexpr double TAIL_HEIGHT = 0.25;
 
 constexpr double RISE_SECONDS = 0.5;
 constexpr double STAY_SECONDS = 2.5;
@@ -20,10 +19,11 @@ constexpr double STAY_SECONDS = 2.5;
 } // namespace
 
 UserSpeechBubble::UserSpeechBubble(double height) : _bubble(addChild(make<Sprite>())) {
-    const auto picture = Kernel::texture(Resource::GFX_TABLE_PROFILE_SPEECH_BUBBLE);
-    Rect area{-picture->width() / 2, -height, picture->width(), height};
-    _bubble->addChild(nineSlice(picture, area, BORDERS));
-    area.height -= BORDERS.height * picture->height();
+    const auto balloon = _bubble->addChild(Kernel::image(Resource::GFX_TABLE_PROFILE_SPEECH_BUBBLE));
+    fitHeight(*balloon, height);
+    place(*balloon, {}, Anchor::BOTTOM);
+    Rect area = balloon->bounds();
+    area.height *= 1 - TAIL_HEIGHT;
     _text = _bubble->addChild(makeOver(area, Theme::TABLE_USER_CHAT_BUBBLE_LABEL));
     setTouchable(false);
     setMessage({});

@@ -18,6 +18,14 @@ struct BuiltInFormat {
     SharedTextFormat format = std::make_shared<BitmapFontTextFormat>(BitmapFont::MINI, std::nullopt, 0x000000);
 };
 
+void shrinkToFit(BitmapFontTextFormat& format, std::string_view text, double width) {
+    // A little is left over, so that rounding does not cut the last glyph off.
+    const double factor = 0.99 * width / measureBitmapText(text, format, UNLIMITED, false).width;
+    if (!(factor > 0 && factor < 1)) return;
+    format.size = factor * format.size.value_or(format.font->size());
+    format.letterSpacing *= factor;
+}
+
 } // namespace
 
 BitmapFontTextRenderer::BitmapFontTextRenderer(SharedTextFormat format)
@@ -107,6 +115,7 @@ void BitmapFontTextRenderer::drawRun(GlyphBatch& batch, const std::vector<CharLo
 
 void BitmapFontTextRenderer::refreshLayout() {
     Input input{text(), *currentTextFormat(), textRoom()};
+    if (_shrinkToFit && input.text) shrinkToFit(input.format, *input.text, input.room.width);
     if (input == _input) return;
     _layout = input.text ? layOutBitmapText(*input.text, input.format, input.room) : BitmapTextLayout{};
     _input = std::move(input);

@@ -29,6 +29,8 @@ public:
     /// Whether a single line that is too wide is cut short, and what it then ends in.
     void setTruncateToFit(bool truncate) { change(_truncateToFit, truncate, Invalid::DATA); }
     void setTruncationText(const std::string& text) { change(_truncationText, text, Invalid::DATA); }
+    /// Whether a text that is too wide is drawn smaller instead, so that no line is cut short or broken.
+    void setShrinkToFit(bool shrink) { change(_shrinkToFit, shrink, Invalid::DATA); }
 
     /// An outline, a tenth of each glyph's own size thick for each unit of `radius`. It changes no measurement.
     void setTextStroke(bool addStroke, Rgb colour = 0x000000, double radius = 1);
@@ -80,6 +82,7 @@ private:
     std::optional<Stroke> _stroke;
     std::string _truncationText = "...";
     bool _truncateToFit = true;
+    bool _shrinkToFit = false;
     std::optional<Input> _input;
     BitmapTextLayout _layout;
     bool _isBatchStale = true;

@@ -126,7 +126,7 @@ TEST_F(CardsTest, AQuickWinFinishesTheBoardAndClearingLaysItFlatAgain) {
     wait(0.8);
     EXPECT_EQ(cardOf(*board, 2).rotationX(), 0);
     EXPECT_EQ(cardOf(*board, 0).scaleX(), 1);
-    EXPECT_EQ(cardOf(*board, 0).position(), Point{});
+    EXPECT_EQ(cardOf(*board, 0).x(), 0);
     EXPECT_NEAR(cardOf(*board, 1).alpha(), 0.3, 0.01);
     EXPECT_EQ(backs(), 0);
 

@@ -112,6 +112,19 @@ TEST_F(BitmapText, ATruncatedTextTakesRoomThatItGains) {
     EXPECT_EQ(places(*renderer), "0,0 10,0 20,0 30,0");
 }
 
+TEST_F(BitmapText, AShrunkTextKeepsEveryGlyphAndGrowsBackWithItsRoom) {
+    const auto renderer = make<BitmapFontTextRenderer>(format());
+    renderer->setText("abcd");
+    renderer->setShrinkToFit(true);
+    renderer->setMaxWidth(19);
+    renderer->validate();
+    EXPECT_NEAR(renderer->width(), 19, 0.5);
+    EXPECT_NEAR(renderer->height(), 10, 0.5);
+
+    renderer->setMaxWidth(50);
+    EXPECT_EQ(places(*renderer), "0,0 10,0 20,0 30,0");
+}
+
 TEST_F(BitmapText, LinesAreCentredOnWholeUnitsAndThoseThatPassTheHeightAreCut) {
     const auto renderer = make<BitmapFontTextRenderer>(format(TextAlign::CENTER, VerticalAlign::CENTER));
     renderer->setWordWrap(true);
