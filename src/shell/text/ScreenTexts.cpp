@@ -331,6 +331,7 @@ constexpr StringEntry ENTRIES[] = {
      "In order to help the team resolve your issue, describe the events leading up to the disconnection with at least "
      "30 characters"},
     {"SUPPORT_MESSAGE_SENT", "Your support message was sent successfully"},
+    {"SUPPORT_MESSAGE_NOT_SENT", "Your support message was not sent. Please try again."},
 
     // Hand ranks and chip values
     {"HAND_RANK_ROYAL_FLUSH", "ROYAL FLUSH"},

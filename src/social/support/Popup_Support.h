@@ -1,10 +1,16 @@
 #pragma once
 
-#include "shell/popups/BaseSlideoutPopup.h"
+#include "shell/popups/YoltBasePopup.h"
 
 namespace fennimar {
 
-// TODO: a stand-in.
-class Popup_Support : public BaseSlideoutPopup {};
+/// The four help pages and the form for reporting a problem.
+class Popup_Support : public YoltBasePopup {
+public:
+    /// In the order of the tabs.
+    enum class Page { FEATURES, CHIPS, HAND_RANKS, TROUBLESHOOT, SUPPORT };
+
+    explicit Popup_Support(Page first = Page::FEATURES);
+};
 
 } // namespace fennimar

@@ -1,0 +1,123 @@
+#include "social/leaderboard/LeaderboardCard.h"
+
+#include "platform/display/Image.h"
+#include "platform/display/Layout.h"
+#include "rewards/Popup_Shop.h"
+#include "shell/Kernel.h"
+#include "shell/pictures/Avatar.h"
+#include "shell/popups/PopupManager.h"
+#include "social/leaderboard/LeaderboardData.h"
+#include "social/leaderboard/LeaderboardFlagButton.h"
+#include "social/profile/Popup_Profile.h"
+#include "style/Resource.h"
+#include "style/Theme.h"
+#include "ui/controls/FallbackLabel.h"
+
+namespace fennimar {
+
+namespace {
+
+/// Of the stage's height.
+constexpr double CARD_HEIGHT = 0.32;
+constexpr double BUTTON_SIDE = 0.061;
+constexpr double ASPECT = 47.0 / 83;
+
+/// Across in fractions of the card's width, and down in fractions of its height.
+constexpr Rect PICTURE{0.13, 0.05, 0.74, 0.74 * ASPECT};
+constexpr Rect RANK{0.06, 0.025, 0.88, 0.12};
+constexpr Rect FLAG{0.04, 0.34, 0.28, 0.28 * ASPECT};
+constexpr Rect ELITE{0.68, 0.34, 0.28, 0.28 * ASPECT};
+constexpr Rect NAME{0.03, 0.49, 0.94, 0.11};
+constexpr Rect AMOUNT{0.03, 0.585, 0.94, 0.11};
+constexpr Rect UNIT{0.03, 0.675, 0.94, 0.11};
+constexpr Point LEFT_BUTTON{0.27, 0.875};
+constexpr Point RIGHT_BUTTON{0.73, 0.875};
+
+Point onCard(Point fractions) {
+    const Size card = LeaderboardCard::cardSize();
+    return {fractions.x * card.width, fractions.y * card.height};
+}
+
+Rect onCard(const Rect& fractions) {
+    const Point corner = onCard(fractions.at(Anchor::TOP_LEFT));
+    const Point extent = onCard(Point{fractions.width, fractions.height});
+    return {corner.x, corner.y, extent.x, extent.y};
+}
+
+void openShop() {
+    PopupManager::Instance().popType<Popup_Shop>();
+    PopupManager::Instance().push(make<Popup_Shop>());
+}
+
+} // namespace
+
+Size LeaderboardCard::cardSize() {
+    return Size{ASPECT, 1} * (CARD_HEIGHT * Kernel::stageHeight);
+}
+
+LeaderboardCard::LeaderboardCard(std::string_view background) {
+    const auto addPart = [this](auto part, const Rect& area) {
+        stretchOver(*part, onCard(area));
+        part->setTouchable(false);
+        return addChild(part);
+    };
+    addPart(Kernel::image(background), {0, 0, 1, 1});
+    _avatar = addPart(make<Avatar>(Theme::TABLE_LIST_AVATAR), PICTURE);
+    _avatar->setTouchable(true);
+    _rank = addPart(make<Label>(Theme::LEADERBOARD_RANK_LABEL), RANK);
+    _flag = addPart(make<LeaderboardFlagButton>(), FLAG);
+    _elite = addPart(Kernel::image(Resource::GFX_LEADERBOARD_ELITE_ICON), ELITE);
+    _name = addPart(make<FallbackLabel>(Theme::LEADERBOARD_NAME_LABEL), NAME);
+    _amount = addPart(make<Label>(Theme::LEADERBOARD_DATA_LABEL), AMOUNT);
+    _unit = addPart(make<Label>(Theme::LEADERBOARD_DATA_LABEL), UNIT);
+}
+
+void LeaderboardCard::showPlayer(const std::string& userId, const std::string& name, int flag) {
+    _avatar->setUserId(userId);
+    _name->setText(name);
+    _flag->updateFlag(flag);
+}
+
+void LeaderboardCard::showStanding(const LeaderboardData& player) {
+    const LeaderboardData::Value value = player.value();
+    showPlayer(player.userId, player.userName, player.flag);
+    _rank->setText(player.rank > 0 ? std::to_string(player.rank) : "N/A");
+    _amount->setText(value.amount);
+    _unit->setText(value.unit);
+}
+
+void LeaderboardCard::clearStanding() {
+    for (const auto& label : {_rank, _amount, _unit}) label->setText("");
+}
+
+void LeaderboardCard::showElite(bool isElite, bool alsoWhenNot) {
+    _elite->setTexture(Kernel::texture(isElite ? Resource::GFX_LEADERBOARD_ELITE_ICON
+                                               : Resource::GFX_LEADERBOARD_ELITE_ICON_INACTIVE));
+    _elite->setVisible(isElite || alsoWhenNot);
+}
+
+Ref<Button> LeaderboardCard::addButton(std::string_view picture, Place place) {
+    auto button = addChild(make<Button>(Theme::DOWN_SHRINK_BUTTON));
+    button->setSkin(Kernel::image(picture));
+    button->setSize(BUTTON_SIDE * Kernel::stageHeight, BUTTON_SIDE * Kernel::stageHeight);
+    centreAt(*button, onCard(place == Place::LEFT ? LEFT_BUTTON : RIGHT_BUTTON));
+    return button;
+}
+
+Ref<Sprite> LeaderboardCard::addOwnButtons() {
+    auto buttons = addChild(make<Sprite>());
+    const auto profile = buttons->addChild(addButton(Resource::GFX_LEADERBOARD_PROFILE_BUTTON, Place::LEFT));
+    const auto shop = buttons->addChild(addButton(Resource::GFX_LEADERBOARD_CASH_BUTTON, Place::RIGHT));
+    listen(*profile, Button::TRIGGERED, &LeaderboardCard::openProfile);
+    listen(*shop, Button::TRIGGERED, openShop);
+    return buttons;
+}
+
+void LeaderboardCard::openProfile() const {
+    const auto profile = make<Popup_Profile>();
+    profile->setup(_avatar->userId(), "");
+    PopupManager::Instance().popType<Popup_Profile>();
+    PopupManager::Instance().push(profile);
+}
+
+} // namespace fennimar

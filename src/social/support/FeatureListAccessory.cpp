@@ -1,0 +1,50 @@
+#include "social/support/FeatureListAccessory.h"
+
+#include "platform/kit/lists/ItemRenderer.h"
+#include "shell/Kernel.h"
+#include "shell/popups/YoltBasePopup.h"
+#include "social/support/FeatureData.h"
+#include "style/TextFormat.h"
+#include "style/Theme.h"
+#include "ui/lists/AccessoryPool.h"
+#include "ui/text/BitmapFontTextRenderer.h"
+
+namespace fennimar {
+
+namespace {
+
+/// Of the stage's height.
+constexpr double HEADING_GAP = 0.014;
+
+} // namespace
+
+Ref<ItemRenderer> FeatureListAccessory::itemRendererFactory() {
+    auto row = make<ItemRenderer>(Theme::FEATURES_LIST_DEFAULT_LIST_ITEM_RENDERER);
+    row->setAccessoryFunction([](const FeatureData& feature) {
+        auto text = AccessoryPool<FeatureListAccessory>::take();
+        text->update(feature.name, feature.description);
+        return text;
+    });
+    return row;
+}
+
+FeatureListAccessory::FeatureListAccessory()
+    : _name(addChild(make<BitmapFontTextRenderer>(TextFormat::DEFAULT_FONT_BLUE_SMALL_BOLD_LEFT))),
+      _description(addChild(make<BitmapFontTextRenderer>(TextFormat::DEFAULT_FONT_WHITE_SMALL_LEFT))) {
+    const Rect page = YoltBasePopup::CONTENT_AREA_NO_BUTTONS();
+    for (const auto& text : {_name, _description}) {
+        text->setWordWrap(true);
+        text->setWidth(page.width - (3 * MARGIN + ICON_SIDE) * page.height);
+    }
+    setTouchable(false);
+}
+
+void FeatureListAccessory::update(const std::string& name, const std::string& description) {
+    _name->setText(name);
+    _name->validate();
+    _description->setText(description);
+    _description->validate();
+    _description->setY(_name->height() + HEADING_GAP * Kernel::stageHeight);
+}
+
+} // namespace fennimar
