@@ -26,7 +26,8 @@ Popup_FriendInvite::Popup_FriendInvite(const std::string& inviterId, const std::
     setTitle(StringData::getString(wording.title));
     setMessage(StringData::getString("PRIVATE_ROOM_INVITE_MESSAGE", userName, roomName));
     setButtons({
-        {.label = StringData::getString(wording.join), .triggeredHandler = guarded([=, this] { join(zoneId, roomId); })},
+        {.label = StringData::getString(wording.join),
+         .triggeredHandler = guarded([=, this] { join(zoneId, roomId); })},
         {.label = StringData::getString(wording.decline)},
     });
 }

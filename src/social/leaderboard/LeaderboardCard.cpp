@@ -11,6 +11,7 @@
 #include "social/profile/Popup_Profile.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "table/ViewParts.h"
 #include "ui/controls/FallbackLabel.h"
 
 namespace fennimar {
@@ -30,19 +31,8 @@ constexpr Rect ELITE{0.68, 0.34, 0.28, 0.28 * ASPECT};
 constexpr Rect NAME{0.03, 0.49, 0.94, 0.11};
 constexpr Rect AMOUNT{0.03, 0.585, 0.94, 0.11};
 constexpr Rect UNIT{0.03, 0.675, 0.94, 0.11};
-constexpr Point LEFT_BUTTON{0.27, 0.875};
-constexpr Point RIGHT_BUTTON{0.73, 0.875};
-
-Point onCard(Point fractions) {
-    const Size card = LeaderboardCard::cardSize();
-    return {fractions.x * card.width, fractions.y * card.height};
-}
-
-Rect onCard(const Rect& fractions) {
-    const Point corner = onCard(fractions.at(Anchor::TOP_LEFT));
-    const Point extent = onCard(Point{fractions.width, fractions.height});
-    return {corner.x, corner.y, extent.x, extent.y};
-}
+constexpr Anchor LEFT_BUTTON{0.27, 0.875};
+constexpr Anchor RIGHT_BUTTON{0.73, 0.875};
 
 void openShop() {
     PopupManager::Instance().popType<Popup_Shop>();
@@ -57,7 +47,7 @@ Size LeaderboardCard::cardSize() {
 
 LeaderboardCard::LeaderboardCard(std::string_view background) {
     const auto addPart = [this](auto part, const Rect& area) {
-        stretchOver(*part, onCard(area));
+        stretchOver(*part, partOf(cardSize(), area));
         part->setTouchable(false);
         return addChild(part);
     };
@@ -100,7 +90,7 @@ Ref<Button> LeaderboardCard::addButton(std::string_view picture, Place place) {
     auto button = addChild(make<Button>(Theme::DOWN_SHRINK_BUTTON));
     button->setSkin(Kernel::image(picture));
     button->setSize(BUTTON_SIDE * Kernel::stageHeight, BUTTON_SIDE * Kernel::stageHeight);
-    centreAt(*button, onCard(place == Place::LEFT ? LEFT_BUTTON : RIGHT_BUTTON));
+    centreAt(*button, Rect::ofSize(cardSize()).at(place == Place::LEFT ? LEFT_BUTTON : RIGHT_BUTTON));
     return button;
 }
 
@@ -108,16 +98,9 @@ Ref<Sprite> LeaderboardCard::addOwnButtons() {
     auto buttons = addChild(make<Sprite>());
     const auto profile = buttons->addChild(addButton(Resource::GFX_LEADERBOARD_PROFILE_BUTTON, Place::LEFT));
     const auto shop = buttons->addChild(addButton(Resource::GFX_LEADERBOARD_CASH_BUTTON, Place::RIGHT));
-    listen(*profile, Button::TRIGGERED, &LeaderboardCard::openProfile);
+    listen(*profile, Button::TRIGGERED, [this] { Popup_Profile::open(_avatar->userId()); });
     listen(*shop, Button::TRIGGERED, openShop);
     return buttons;
-}
-
-void LeaderboardCard::openProfile() const {
-    const auto profile = make<Popup_Profile>();
-    profile->setup(_avatar->userId(), "");
-    PopupManager::Instance().popType<Popup_Profile>();
-    PopupManager::Instance().push(profile);
 }
 
 } // namespace fennimar

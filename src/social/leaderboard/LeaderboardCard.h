@@ -38,8 +38,6 @@ protected:
     Ref<Sprite> addOwnButtons();
 
 private:
-    void openProfile() const;
-
     Ref<Avatar> _avatar;
     Ref<Label> _rank;
     Ref<LeaderboardFlagButton> _flag;

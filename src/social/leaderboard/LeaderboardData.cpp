@@ -2,6 +2,7 @@
 
 #include "game/zones/ZoneDisplayNames.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "session/ServerConnection.h"
 #include "session/SessionManager.h"
@@ -72,7 +73,8 @@ bool LeaderboardData::canBeJoined() const {
     const bool isAtATable = onlineStatus && currentZoneId != 0 && currentRoomId != 0;
     const bool isHere = userId == connection.getMyUserName() ||
                         (zone == connection.currentZone() && currentRoomId == connection.getActiveRoomId());
-    const bool isOpen = ZoneDisplayNames::CanJoin(zone) && (zone != ZoneDisplayNames::PRIVATE_ROOMS || privateRoomInvite);
+    const bool isOpen =
+        ZoneDisplayNames::CanJoin(zone) && (zone != ZoneDisplayNames::PRIVATE_ROOMS || privateRoomInvite);
     return isAtATable && !isHere && isOpen;
 }
 

@@ -27,11 +27,7 @@ void offer(Button& button, bool isShown, bool isEnabled) {
 Ref<ItemRenderer> LeaderboardListAccessory::itemRendererFactory() {
     auto row = make<ItemRenderer>(Theme::LEADERBOARD_DEFAULT_LIST_ITEM_RENDERER);
     row->setHasLabel(false);
-    row->setAccessoryFunction([](LeaderboardData& player) {
-        auto card = AccessoryPool<LeaderboardListAccessory>::take();
-        card->update(player);
-        return card;
-    });
+    row->setAccessoryFunction(AccessoryPool<LeaderboardListAccessory>::takeFor<LeaderboardData>);
     return row;
 }
 
@@ -44,7 +40,7 @@ LeaderboardListAccessory::LeaderboardListAccessory()
     listen(*_play, Button::TRIGGERED, &LeaderboardListAccessory::join);
 }
 
-void LeaderboardListAccessory::update(LeaderboardData& player) {
+void LeaderboardListAccessory::update(const LeaderboardData& player) {
     const bool isOwn = !player.userId.empty() && player.userId == SessionManager::Instance().userId();
     _player = &player;
     showStanding(player);

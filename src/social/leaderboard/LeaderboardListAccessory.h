@@ -14,7 +14,7 @@ public:
 
     LeaderboardListAccessory();
 
-    void update(LeaderboardData& player);
+    void update(const LeaderboardData& player);
 
 private:
     void sendChips();
@@ -23,7 +23,7 @@ private:
     Ref<Button> _chips;
     Ref<Button> _play;
     Ref<Sprite> _ownButtons;
-    Ref<LeaderboardData> _player;
+    Ref<const LeaderboardData> _player;
     /// While one is under way, the card starts no other.
     Weak<JoinRoomHelper> _join;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Fields.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
@@ -55,7 +56,8 @@ ChipValueDefinition::ChipValueDefinition(int rank, const Rect& area) {
     const Units& units = perRun<Units>();
     const auto name = write(NAME, Theme::WHITE_TINY_BOLD_TIGHT_LEFT_LABEL, units.name(rank));
     name->setWordWrap(false);
-    name->setTextRendererFactory(styles::bitmapText(TextFormat::DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT_LEFT, {.fit = styles::Fit::CUT}));
+    name->setTextRendererFactory(
+        styles::bitmapText(TextFormat::DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT_LEFT, {.fit = styles::Fit::CUT}));
     write(SHORT_NAME, Theme::WHITE_TINY_BOLD_TIGHT_CENTER_LABEL, units.shortName(rank));
     if (rank > 1) {
         write(VALUE, Theme::WHITE_TINY_BOLD_TIGHT_LEFT_LABEL,

@@ -20,11 +20,7 @@ constexpr double HEADING_GAP = 0.014;
 
 Ref<ItemRenderer> FeatureListAccessory::itemRendererFactory() {
     auto row = make<ItemRenderer>(Theme::FEATURES_LIST_DEFAULT_LIST_ITEM_RENDERER);
-    row->setAccessoryFunction([](const FeatureData& feature) {
-        auto text = AccessoryPool<FeatureListAccessory>::take();
-        text->update(feature.name, feature.description);
-        return text;
-    });
+    row->setAccessoryFunction(AccessoryPool<FeatureListAccessory>::takeFor<FeatureData>);
     return row;
 }
 
@@ -39,10 +35,10 @@ FeatureListAccessory::FeatureListAccessory()
     setTouchable(false);
 }
 
-void FeatureListAccessory::update(const std::string& name, const std::string& description) {
-    _name->setText(name);
+void FeatureListAccessory::update(const FeatureData& feature) {
+    _name->setText(feature.name);
     _name->validate();
-    _description->setText(description);
+    _description->setText(feature.description);
     _description->validate();
     _description->setY(_name->height() + HEADING_GAP * Kernel::stageHeight);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "platform/display/Sprite.h"
 
 namespace fennimar {
 
 class BitmapFontTextRenderer;
 class ItemRenderer;
+struct FeatureData;
 
 /// The text of a feature's row: its name over its description.
 class FeatureListAccessory : public Sprite {
@@ -20,7 +19,7 @@ public:
 
     FeatureListAccessory();
 
-    void update(const std::string& name, const std::string& description);
+    void update(const FeatureData& feature);
 
 private:
     Ref<BitmapFontTextRenderer> _name;

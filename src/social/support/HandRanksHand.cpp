@@ -36,7 +36,8 @@ HandRanksHand::HandRanksHand(int rank, const std::string& title) {
 
 void HandRanksHand::layoutCards() {
     Hand::layoutCards();
-    for (const auto& card : _actualCards) card->setPosition(card->position() + CARDS_CORNER * _explicitHeight);
+    const Point corner = CARDS_CORNER * _explicitHeight;
+    for (const auto& card : _actualCards) card->setPosition(corner.x + card->x(), corner.y);
 }
 
 } // namespace fennimar

@@ -23,7 +23,9 @@ constexpr double LINE_THICKNESS = 1;
 } // namespace
 
 void Screen_Support_Chips::initialize() {
-    const auto row = [this](int index) { return Rect{0, index * ROW_HEIGHT * height(), width(), ROW_HEIGHT * height()}; };
+    const auto row = [this](int index) {
+        return Rect{0, index * ROW_HEIGHT * height(), width(), ROW_HEIGHT * height()};
+    };
     const auto write = [this](std::string_view textId, std::string_view style, const Rect& area) {
         stretchOver(*addChild(make<Label>(style, StringData::getString(textId))), area);
     };

@@ -88,10 +88,10 @@ void Screen_Support_Support::addFields(const Rect& area) {
 
     const auto addLabel = [&](std::string_view textId, const Control& field) {
         const bool isLeft = field.x() < right;
-        const auto label = addChildAt(make<Label>(isLeft ? Theme::REAL_WHITE_SMALL_BOLD_LEFT_LABEL
-                                                         : Theme::REAL_WHITE_SMALL_BOLD_RIGHT_LABEL,
-                                                  StringData::getString(textId)),
-                                      0);
+        const auto label = addChildAt(
+            make<Label>(isLeft ? Theme::REAL_WHITE_SMALL_BOLD_LEFT_LABEL : Theme::REAL_WHITE_SMALL_BOLD_RIGHT_LABEL,
+                        StringData::getString(textId)),
+            0);
         stretchOver(*label, {field.x() - margin - labelWidth, field.y(), labelWidth, _gameId->height()});
         return label;
     };
