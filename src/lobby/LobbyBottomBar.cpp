@@ -6,7 +6,7 @@
 #include "platform/kit/Button.h"
 #include "platform/kit/LayoutGroup.h"
 #include "platform/services/SocialNetwork.h"
-#include "rewards/Popup_Jackpots.h"
+#include "rewards/jackpots/Popup_Jackpots.h"
 #include "session/SessionManager.h"
 #include "session/states/State_Connect.h"
 #include "shell/Kernel.h"

@@ -3,7 +3,7 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Button.h"
 #include "platform/kit/ImageLoader.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "shell/Config.h"
 #include "shell/Kernel.h"
 #include "shell/popups/PopupManager.h"

@@ -2,8 +2,9 @@
 
 #include "platform/core/Text.h"
 #include "platform/motion/Clock.h"
-#include "rewards/BonusCardUtil.h"
-#include "rewards/LuckyCodeUtil.h"
+#include "rewards/claims/BonusCardUtil.h"
+#include "rewards/claims/LuckyCodeUtil.h"
+#include "rewards/shop/ShopHelper.h"
 #include "session/ServerConnection.h"
 #include "session/SessionManager.h"
 #include "session/UserData.h"
@@ -31,11 +32,27 @@ void setMoneyDisplay(const Reply& reply) {
     MoneyUtil::setShortCashExts(split(reply.text(4), ':'));
 }
 
+/// The launch link's codes that have been claimed, so that a reconnection does not claim them again.
+struct ClaimedCodes : Form {};
+
+std::string takeCode(std::string_view name) {
+    const std::string code = Kernel::Instance().invokeArgs().text(name);
+    Form& claimed = perRun<ClaimedCodes>();
+    if (claimed.text(name) == code) return {};
+    claimed.set(name, code);
+    return code;
+}
+
 /// Each claim calls back at once when the launch link has no code for it, and otherwise when its popup has closed.
 void claimCodes(const Callback<>& onClaimed) {
-    const auto codeFor = [](std::string_view name) { return Kernel::Instance().invokeArgs().text(name); };
     LuckyCodeUtil::Instance().processLuckyCode(
-        codeFor("luckycode"), [=] { BonusCardUtil::Instance().processBonusCard(codeFor("bonuscard"), onClaimed); });
+        takeCode("luckycode"), [=] { BonusCardUtil::Instance().processBonusCard(takeCode("bonuscard"), onClaimed); });
+}
+
+/// A link that comes while the player is not logged in waits for the next login.
+void onLaterLink() {
+    perRun<ClaimedCodes>() = {};
+    if (!ServerConnection::IsDisconnected() && ServerConnection::Instance().getActiveRoom()) claimCodes(nullptr);
 }
 
 } // namespace
@@ -103,7 +120,8 @@ void LoginSequence::finish() {
     if (ServerConnection::IsDisconnected()) return;
     sendToZone("gDC");
     ConnectHelper::Instance().dispatch(ConnectHelper::CONNECTION_SUCCESS);
-    Kernel::Instance().setInvokeCallback([] { claimCodes(nullptr); });
+    Kernel::Instance().setInvokeCallback(onLaterLink);
+    ShopHelper::Instance().restoreUnfinishedPurchases();
 }
 
 // By the shared clock, which stands still while the connection holds its replies in the background.

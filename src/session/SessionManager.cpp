@@ -4,7 +4,7 @@
 #include "platform/core/Digest.h"
 #include "platform/runtime/Timers.h"
 #include "platform/runtime/storage/Storage.h"
-#include "rewards/ZadirIvovuHelper.h"
+#include "rewards/jackpots/ZadirIvovuHelper.h"
 #include "session/BlockHelper.h"
 #include "session/ServerConnection.h"
 #include "session/StoredGuest.h"

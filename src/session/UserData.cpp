@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/runtime/Timers.h"
-#include "rewards/DailyBonusData.h"
-#include "rewards/Popup_DailyBonus.h"
+#include "rewards/daily/DailyBonusData.h"
+#include "rewards/daily/Popup_DailyBonus.h"
 #include "session/ServerConnection.h"
 #include "session/SessionManager.h"
 #include "session/pushes/Popup_GameDisconnect.h"
@@ -152,6 +152,7 @@ void UserData::onProfile(const Fields& items) {
     if (_shown != before) dispatch(DATA_CHANGE);
 
     _bonusCards = readBonusCards(items, BONUS_CARDS);
+    ++_bonusCardsRevision;
     dispatch(DATA_REFRESH);
 }
 
@@ -171,6 +172,7 @@ void UserData::onProfileUpdate(const Fields& update) {
         _shown.dayPassExpire = values.integer(1);
     } else if (key == "bonus_cards") {
         _bonusCards = readBonusCards(update, 1);
+        ++_bonusCardsRevision;
     }
     announce(before);
 }

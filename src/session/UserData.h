@@ -44,6 +44,8 @@ public:
     const std::string& avatarUrl() const { return _shown.avatarUrl; }
     int flag() const { return _shown.flag; }
     const std::vector<BonusCardEntry>& bonusCards() const { return _bonusCards; }
+    /// Changes whenever the server sends the cards, even the same ones again.
+    unsigned bonusCardsRevision() const { return _bonusCardsRevision; }
 
     /// None of these setters raises an event.
     double chipCount() const { return _shown.chipCount; }
@@ -105,6 +107,7 @@ private:
     double _levelProgressValue = 0;
     bool _blockChat = false;
     std::vector<BonusCardEntry> _bonusCards;
+    unsigned _bonusCardsRevision = 0;
 
     bool _soundEnabled = true;
     bool _vibrateEnabled = true;

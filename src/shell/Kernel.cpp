@@ -9,7 +9,7 @@
 #include "platform/kit/text/TextFocus.h"
 #include "platform/runtime/Browser.h"
 #include "platform/runtime/Runtime.h"
-#include "rewards/PurchaseManager.h"
+#include "rewards/store/PurchaseManager.h"
 #include "session/SessionManager.h"
 #include "session/states/State_Preloader.h"
 #include "shell/Config.h"

@@ -24,7 +24,18 @@ std::optional<char16_t> takeEscape(std::u16string_view& text, std::u16string_vie
     return code;
 }
 
-/// Unlike percent-decoding, each "%E9" or "%u20AC" stands for a whole character and not for a byte.
+void store(Form& arguments, const std::string& key, const std::string& value, std::string_view origin = "") {
+    trace("Kernel: - setting _invokeArgs[{}] = '{}'{}", key, value, origin);
+    arguments.set(key, value);
+}
+
+void storeQuery(Form& arguments, std::string_view address) {
+    const Form query = StringUtil::parseQueryString(address);
+    for (const auto& [key, value] : query.fields()) store(arguments, key, value, " [APPLINK]");
+}
+
+} // namespace
+
 std::string unescape(std::string_view escaped) {
     const std::u16string codes = toUtf16(escaped);
     std::u16string plain;
@@ -40,18 +51,6 @@ std::string unescape(std::string_view escaped) {
     }
     return fromUtf16(plain);
 }
-
-void store(Form& arguments, const std::string& key, const std::string& value, std::string_view origin = "") {
-    trace("Kernel: - setting _invokeArgs[{}] = '{}'{}", key, value, origin);
-    arguments.set(key, value);
-}
-
-void storeQuery(Form& arguments, std::string_view address) {
-    const Form query = StringUtil::parseQueryString(address);
-    for (const auto& [key, value] : query.fields()) store(arguments, key, value, " [APPLINK]");
-}
-
-} // namespace
 
 Form readLaunchLink(std::string_view link) {
     constexpr std::string_view OPENING = "://?";

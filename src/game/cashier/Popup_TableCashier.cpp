@@ -10,7 +10,7 @@
 #include "platform/kit/Slider.h"
 #include "platform/kit/ToggleButton.h"
 #include "platform/motion/Clock.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "session/ServerConnection.h"
 #include "shell/popups/ButtonPanel.h"
 #include "shell/popups/PopupManager.h"

@@ -4,7 +4,7 @@
 #include "game/gifts/Screen_Gifts_GiftList.h"
 #include "platform/display/Layout.h"
 #include "platform/runtime/Timers.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "session/ServerConnection.h"
 #include "shell/Kernel.h"
 #include "shell/popups/ButtonPanel.h"

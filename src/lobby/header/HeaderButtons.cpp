@@ -5,7 +5,7 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
 #include "platform/motion/Clock.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "session/ConnectHelper.h"
 #include "session/ServerConnection.h"
 #include "shell/Kernel.h"

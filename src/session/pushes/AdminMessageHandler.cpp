@@ -1,7 +1,7 @@
 #include "session/pushes/AdminMessageHandler.h"
 
 #include "game/State_GameRoom.h"
-#include "rewards/Popup_JackpotWin.h"
+#include "rewards/jackpots/Popup_JackpotWin.h"
 #include "session/ServerConnection.h"
 #include "session/UserData.h"
 #include "session/pushes/BuddyRequest.h"

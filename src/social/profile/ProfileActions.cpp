@@ -7,7 +7,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Layout.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "session/BlockHelper.h"
 #include "session/ServerConnection.h"
 #include "session/UserData.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/popups/BaseMessagePopup.h"
+
+namespace fennimar {
+
+/// A message with "OK" and, if there is a text to share, "Share".
+class Popup_BasicMessageShare : public BaseMessagePopup {
+public:
+    Popup_BasicMessageShare(std::string title, std::string message, Callback<> onClose = nullptr,
+                            const std::string& shareString = {});
+};
+
+} // namespace fennimar
