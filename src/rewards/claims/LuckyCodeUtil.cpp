@@ -63,7 +63,8 @@ void LuckyCodeUtil::processLuckyCode(const std::string& luckycode, const Callbac
 
     const auto onAnswer = [callback](const Json& answer) {
         const Json& result = answer["luckycode_response"];
-        if (isOne(answer["success"]) && !result.isNull()) return PopupManager::Instance().push(popupFor(result, callback));
+        if (isOne(answer["success"]) && !result.isNull())
+            return PopupManager::Instance().push(popupFor(result, callback));
         trace("LuckyCodeUtil: no result: {} {}", answer["code"].text(), answer["message"].text());
         callback();
     };

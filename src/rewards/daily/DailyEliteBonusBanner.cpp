@@ -49,8 +49,8 @@ DailyEliteBonusBanner::DailyEliteBonusBanner(double width, double height, double
 
     addText(*this, Theme::BLUE_SMALL_BOLD_LABEL, StringData::getString("DAILY_BONUS_ELITE_BONUS"),
             partOf(area, HEADING));
-    const char* verdictId = UserData::Instance().getEliteStatus() ? "DAILY_BONUS_ELITE_BONUS_EARNED"
-                                                                  : "DAILY_BONUS_ELITE_BONUS_NOT_EARNED";
+    const char* verdictId =
+        UserData::Instance().getEliteStatus() ? "DAILY_BONUS_ELITE_BONUS_EARNED" : "DAILY_BONUS_ELITE_BONUS_NOT_EARNED";
     const auto verdict = addChild(make<Label>(Theme::WHITE_SMALL_BOLD_TIGHT_LABEL, StringData::getString(verdictId)));
     verdict->setWordWrap(true);
     stretchOver(*verdict, partOf(area, VERDICT));

@@ -59,10 +59,10 @@ DaysInARowBonusGridItem::DaysInARowBonusGridItem(double width, double height, in
     const bool isFuture = dayIndex > currentDay;
 
     addChild(stretched(frame.background, area));
-    addText(*this, isToday ? Theme::DAYS_IN_A_ROW_DAY_VALUE_RED : Theme::DAYS_IN_A_ROW_DAY_VALUE_GOLD,
-            isFuture ? StringData::getString("DAILY_BONUS_ELITE_DAY_IN_A_ROW", dayIndex + 1)
-                     : MoneyUtil::chips(dayBonus),
-            partOf(area, VALUE));
+    addText(
+        *this, isToday ? Theme::DAYS_IN_A_ROW_DAY_VALUE_RED : Theme::DAYS_IN_A_ROW_DAY_VALUE_GOLD,
+        isFuture ? StringData::getString("DAILY_BONUS_ELITE_DAY_IN_A_ROW", dayIndex + 1) : MoneyUtil::chips(dayBonus),
+        partOf(area, VALUE));
 
     const auto chips = addChild(make<Sprite>());
     addPicture(*chips, CHIP_ICONS.at(dayIndex), area, Anchor::BOTTOM);

@@ -93,7 +93,8 @@ void EliteDeal::setElitePackages(const ChipPackageDataContainer& packages) {
     for (int i = 0; i < count; ++i) {
         const double share = 1.0 / count;
         const Rect cell = partOf(room, sideBySide ? Rect{i * share, 0, share, 1} : Rect{0, i * share, 1, share});
-        if (sideBySide && i + 1 < count) addPicture(*_offers, Resource::GFX_COMMON_BUTTON_DIVIDER, partOf(cell, DIVIDER));
+        if (sideBySide && i + 1 < count)
+            addPicture(*_offers, Resource::GFX_COMMON_BUTTON_DIVIDER, partOf(cell, DIVIDER));
         addOffer(_packages[i], cell);
     }
 }

@@ -21,13 +21,13 @@ std::vector<std::string> readBenefits(const Json& options) {
 ChipPackageDataContainer* shelfFor(ShopData& shop, PackageType type) {
     using enum PackageType;
     switch (type) {
-    case TYPE_CHIPS:
-    case TYPE_CHIPS_ELITE: return &shop.chipPackages;
-    case TYPE_ELITE_SUBSCRIPTION: return &shop.eliteSubscriptionPackages;
-    case TYPE_BIG_DEAL_CHIPS: return &shop.bigDealChipPackages;
-    case TYPE_BULLION: return &shop.bullionPackages;
-    case TYPE_BIG_DEAL_BULLION: return &shop.bigDealBullionPackages;
-    default: return nullptr;
+        case TYPE_CHIPS:
+        case TYPE_CHIPS_ELITE: return &shop.chipPackages;
+        case TYPE_ELITE_SUBSCRIPTION: return &shop.eliteSubscriptionPackages;
+        case TYPE_BIG_DEAL_CHIPS: return &shop.bigDealChipPackages;
+        case TYPE_BULLION: return &shop.bullionPackages;
+        case TYPE_BIG_DEAL_BULLION: return &shop.bigDealBullionPackages;
+        default: return nullptr;
     }
 }
 

@@ -28,11 +28,7 @@ constexpr double GAP = 0.01;
 Ref<ItemRenderer> makeRow(std::string_view icon) {
     const auto row = make<ItemRenderer>(Theme::SHOP_PACKAGE_LIST_DEFAULT_LIST_ITEM_RENDERER);
     row->setIconTextureFunction([icon](const ListItem&) { return Kernel::texture(icon); });
-    row->setAccessoryFunction([](const ShopPackageData& data) {
-        auto accessory = AccessoryPool<ShopPackageListAccessory>::take();
-        accessory->show(data.package);
-        return accessory;
-    });
+    row->setAccessoryFunction(AccessoryPool<ShopPackageListAccessory>::takeFor<ShopPackageData>);
     return row;
 }
 
@@ -69,7 +65,8 @@ ShopPackageListAccessory::ShopPackageListAccessory() {
     setTouchable(false);
 }
 
-void ShopPackageListAccessory::show(const ChipPackageData& package) {
+void ShopPackageListAccessory::update(const ShopPackageData& row) {
+    const ChipPackageData& package = row.package;
     _highlight->setText(package.highlight);
     _highlight->setColour(package.highlightColour);
     showText(*_bonusItems, package.item.bonusItemsString(), _bonusArea);

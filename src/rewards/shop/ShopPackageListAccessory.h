@@ -7,7 +7,7 @@ namespace fennimar {
 class FlashingLabel;
 class ItemRenderer;
 class Label;
-struct ChipPackageData;
+struct ShopPackageData;
 
 /// What follows the amount in a package's row: its highlight, its extras and its price. Taps go through to the row.
 class ShopPackageListAccessory : public Control {
@@ -20,7 +20,7 @@ public:
 
     ShopPackageListAccessory();
 
-    void show(const ChipPackageData& package);
+    void update(const ShopPackageData& row);
 
 private:
     Ref<FlashingLabel> _highlight;

@@ -75,9 +75,9 @@ void PurchaseManager::processQueue() {
 
 void PurchaseManager::doCurrentRequest() {
     switch (_currentRequest->type) {
-    case TYPE_PRICE_QUERY: return doGetPrices();
-    case TYPE_PURCHASE: return doPurchase();
-    case TYPE_RESTORE: return doRestorePurchases();
+        case TYPE_PRICE_QUERY: return doGetPrices();
+        case TYPE_PURCHASE: return doPurchase();
+        case TYPE_RESTORE: return doRestorePurchases();
     }
 }
 
