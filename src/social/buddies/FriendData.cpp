@@ -8,6 +8,7 @@ namespace fennimar {
 FriendData::FriendData(std::string userId, std::string userName)
     : ListItem(std::move(userName)), userId(std::move(userId)), avatar(make<Avatar>()) {
     avatar->setSize(Size{AVATAR_SIDE, AVATAR_SIDE} * Kernel::stageHeight);
+    avatar->setHasBackground(true);
     avatar->setUserId(this->userId);
 }
 

@@ -34,7 +34,7 @@ void setTrophyList(ListBase& list) {
 
     // A tile is as high as its picture, and its name hangs in the gap below.
     ListLayout layout = list.listLayout();
-    layout.lineGap = layout.padding.bottom = ofHeight(0.045);
+    layout.lineGap = layout.padding.bottom = ofHeight(0.08);
     list.setListLayout(layout);
 }
 
@@ -44,6 +44,7 @@ void setTrophyTile(ListItemRendererWithLayerOrder& tile) {
     tile.setVerticalAlign(VerticalAlign::TOP);
     tile.setLayoutOrder(LayoutOrder::LABEL_ACCESSORY_ICON);
     tile.setIconPosition(IconPosition::TOP);
+    tile.setGap(ofHeight(0.008));
     tile.setAccessoryPosition(IconPosition::MANUAL);
     tile.setLabelFactory(bitmapText(DEFAULT_FONT_WHITE_SMALL_BOLD,
                                     {.fit = Fit::WRAP, .width = TrophyData::pictureSide(), .height = ofHeight(0.036)}));
