@@ -2,7 +2,7 @@
 
 #include "platform/kit/text/TextInput.h"
 #include "platform/runtime/Timers.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "session/ServerConnection.h"
 #include "shell/pictures/Avatar.h"
 #include "social/profile/ProfileOverview.h"

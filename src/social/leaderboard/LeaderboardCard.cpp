@@ -2,7 +2,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
-#include "rewards/Popup_Shop.h"
+#include "rewards/shop/Popup_Shop.h"
 #include "shell/Kernel.h"
 #include "shell/pictures/Avatar.h"
 #include "shell/popups/PopupManager.h"
