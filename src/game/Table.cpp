@@ -10,12 +10,12 @@
 #include "shell/banners/NotificationManager.h"
 #include "table/cards/TableCards.h"
 #include "table/cards/UserCards.h"
-#include "table/chat/Popup_ChatPlayer.h"
 #include "table/felt/DealerChip.h"
 #include "table/felt/TableCrown.h"
 #include "table/felt/TableGifts.h"
 #include "table/felt/TableLight.h"
 #include "table/felt/TableText.h"
+#include "table/side/chat/Popup_ChatPlayer.h"
 
 namespace fennimar {
 

@@ -9,7 +9,7 @@
 #include "game/play/TableLog.h"
 #include "platform/core/Json.h"
 #include "shell/banners/NotificationManager.h"
-#include "table/chat/Popup_ChatPlayer.h"
+#include "table/side/chat/Popup_ChatPlayer.h"
 
 namespace fennimar {
 

@@ -12,13 +12,13 @@
 #include "shell/text/StringData.h"
 #include "table/TableEvents.h"
 #include "table/cards/UserCards.h"
-#include "table/chat/Popup_ChatPlayer.h"
 #include "table/felt/DealerChip.h"
 #include "table/felt/TableCrown.h"
 #include "table/felt/TableGifts.h"
 #include "table/felt/UserStash.h"
 #include "table/seats/UserAvatar.h"
 #include "table/seats/UserDetailsBox.h"
+#include "table/side/chat/Popup_ChatPlayer.h"
 
 namespace fennimar {
 
