@@ -18,7 +18,7 @@ constexpr double DEAL_PAUSE = 1.0;
 constexpr double LAST_BET_PAUSE = 0.4;
 constexpr double COLLECT_PAUSE = 0.6;
 constexpr double BOARD_PAUSE = 1.1;
-constexpr double SHOWDOWN_PAUSE = 0.5;
+constexpr double SHOWDOWN_PAUSE = 1.5;
 constexpr double AWARD_PAUSE = 2.3;
 constexpr double CLEARING_PAUSE = 2.8;
 

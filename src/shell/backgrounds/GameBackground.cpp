@@ -34,6 +34,9 @@ constexpr const char* DEALERS[] = {
 constexpr std::string_view TABLE_KEY = "currentTable";
 constexpr std::string_view DEALER_KEY = "currentDealer";
 
+/// The picture shows the room on both sides of the table, so that it fills a wide screen too.
+constexpr double FELT_ASPECT = 2;
+
 constexpr double DEALER_HEIGHT = 0.323;
 constexpr Anchor DEALER_TOP{0.5, 0.1221};
 
@@ -72,7 +75,7 @@ Ref<ImageLoader> GameBackground::load(const Felt& felt) {
     loader->setTextureCache(perRun<FeltCache>().textures);
     // The theme gives every loader a size when it is first validated.
     loader->validate();
-    stretchOver(*loader, Kernel::stageArea().inset((Kernel::stageWidth - Kernel::referenceScreenWidth) / 2, 0));
+    stretchOver(*loader, Kernel::stageArea().inset((Kernel::stageWidth - FELT_ASPECT * Kernel::stageHeight) / 2, 0));
     loader->setFile(
         runtime().applicationFile(fmt::format("assets/backgrounds/{}x/{}", Kernel::scaleFactor, felt.file)));
     return loader;

@@ -24,7 +24,8 @@ namespace {
 constexpr double DETAILS_TOP = 0.35;
 constexpr Point GIFT_BUTTON{0.55, 0.222};
 constexpr Point FLAG_BUTTON{-0.55, 0.222};
-constexpr double CROWN_AND_GIFT_SPREAD = 0.6;
+/// Clear of the raised cards.
+constexpr double CROWN_AND_GIFT_SPREAD = 0.92;
 
 constexpr double CARD_HEIGHT = 0.35;
 constexpr double REFILL_SIZE = 0.6;

@@ -41,7 +41,7 @@ TEST_F(Felt, IsYellowWithTheFirstDealerWhenTheStoredChoiceIsNonsense) {
     settings().set("currentDealer", 8);
     enterTable();
     EXPECT_THAT(settledFelt(), EndsWith("2x/Yellow_Default.png"));
-    EXPECT_EQ(shown<ImageLoader>()->bounds(), (Rect{71.0625, 0, 426.875, 320}));
+    EXPECT_EQ(shown<ImageLoader>()->bounds(), (Rect{-35.5, 0, 640, 320}));
     EXPECT_NEAR(boundsOf("Dealer_1").height, 103.36, 0.01);
     EXPECT_NEAR((boundsOf("Dealer_1").at(Anchor::TOP) - Point{284.5, 39.072}).length(), 0, 0.01);
 }
