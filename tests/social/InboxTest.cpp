@@ -74,6 +74,21 @@ TEST_F(Inbox, ABuddyRequestAndAGiftAreAccepted) {
     EXPECT_TRUE(sees("Requests (1)"));
 }
 
+TEST_F(Inbox, AGiftIsReturnedToItsSender) {
+    enterLobbyAsMember();
+    server::ScriptedPlayer bob(local, server::ScriptedPlayer::member(local, "the secret of Bob"));
+    local.context().relations.makeBuddies(ownId(), bob.id);
+    bob.command("sCG", {{"target_dbid", ownId()}, {"request_id", "1"}});
+    open();
+    tapAndWait("Requests (3)");
+    tapAndWait(bob.account().name);
+    tapAndWait("Accept & Send");
+    EXPECT_TRUE(sees("was sent successfully!"));
+    tapAndWait("OK");
+    EXPECT_TRUE(sees("You received"));
+    EXPECT_EQ(local.context().messages.of(bob.id).front().sender, ownId());
+}
+
 TEST_F(Inbox, DeletingAsksFirstAndSparesAMessageThatHasClosedMeanwhile) {
     enterLobby();
     open();

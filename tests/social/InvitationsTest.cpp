@@ -92,7 +92,9 @@ TEST_F(Invitations, AcceptingOneSeatsThePlayerWithTheBuddy) {
     const server::Room& room = emptyTable();
     server::ScriptedPlayer& bob = caller("Bob", room, 1000);
     local.context().relations.makeBuddies(ownId(), bob.id);
-    bob.command("aIF", {{"invitedUsers", Json::array({std::to_string(ownId())})}, {"roomId", room.id()}, {"sendMessage", true}});
+    bob.command(
+        "aIF",
+        {{"invitedUsers", Json::array({std::to_string(ownId())})}, {"roomId", room.id()}, {"sendMessage", true}});
     waitFor("Bob invited you to join Back Room");
     tap("Accept and Join");
     buyIn("$10 K");

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "session/ServerConnection.h"
+#include "social/ChipGiftHelper.h"
 #include "social/leaderboard/LeaderboardData.h"
 #include "social/leaderboard/LeaderboardListAccessory.h"
 #include "social/leaderboard/LeaderboardSelf.h"
@@ -167,8 +168,8 @@ TEST_F(Leaderboard, AChipGiftReachesAnotherMemberOnceADay) {
 
 TEST_F(Leaderboard, EachOutcomeOfAGiftIsToldOnceAlsoAfterANewLogin) {
     enterLobbyAsMember();
-    open();
-    tapOnCard(screen(*allShown<LeaderboardListAccessory>().front()).texts().at(1), CHIPS);
+    ChipGiftHelper::Instance().sendChipGift("900", "Bob");
+    wait(0.5);
     tapAndWait("OK");
     cutLink();
     waitAndTap("Reconnect");

@@ -11,6 +11,16 @@ constexpr double SHORTEST = 30 * MINUTE;
 constexpr double LONGEST = 90 * MINUTE;
 /// The house players who are in each draw, so that a lone player does not win them all.
 constexpr int HOUSE_TICKETS = 4;
+constexpr int TICKETS_AT_A_TABLE = 3;
+
+std::vector<AccountId> ticketsOf(const std::vector<User*>& people) {
+    std::vector<AccountId> tickets;
+    for (const User* user : people) {
+        const bool atTable = user->room() && user->room()->isGame();
+        tickets.insert(tickets.end(), atTable ? TICKETS_AT_A_TABLE : 1, user->account());
+    }
+    return tickets;
+}
 
 } // namespace
 
@@ -46,9 +56,10 @@ void Jackpot::award() {
 
     const std::vector<User*> people = _server.world.people();
     if (people.empty()) return;
-    const int ticket = _server.random.below(countOf(people) + HOUSE_TICKETS);
+    const std::vector<AccountId> tickets = ticketsOf(people);
+    const int ticket = _server.random.below(countOf(tickets) + HOUSE_TICKETS);
     const Account winner = _server.accounts.get(
-        isIndexOf(ticket, people) ? people[ticket]->account() : _server.random.pick(_server.housePlayers.all()));
+        isIndexOf(ticket, tickets) ? tickets[ticket] : _server.random.pick(_server.housePlayers.all()));
     _server.accounts.credit(winner.id, chips);
     for (const User* user : people) {
         user->sendReply(adminPush("mPJW", 0, user->account(), winner.id, winner.name, chips, "STAN"));

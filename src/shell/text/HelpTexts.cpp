@@ -14,7 +14,7 @@ constexpr StringEntry ENTRIES[] = {
      "Poker is played live, so a steady connection matters more than a fast one. Stay within good range of your wi-fi, "
      "pause large downloads and close the apps you aren't using.\n\nIf play still stutters, tell us which device you "
      "use and the Game ID of a hand where it happened. The easiest way is to send a screenshot from the table, which "
-     "adds those details for you."},
+     "adds the Game ID for you."},
     {"FACEBOOK_ERRORS_TITLE", "FACEBOOK ERRORS"},
     {"FACEBOOK_ERRORS",
      "Now and then Facebook has trouble of its own, and signing in or sharing stops working for a while. That is "
@@ -53,8 +53,9 @@ constexpr StringEntry ENTRIES[] = {
      "grows, and VIP players get extra on top."},
     {"FEATURE_PROGRESSIVE_JACKPOT_TITLE", "Progressive Jackpot"},
     {"FEATURE_PROGRESSIVE_JACKPOT",
-     "The jackpot keeps growing until a hidden countdown runs out. At that moment one online player wins the lot, with "
-     "players in a room first in line, and a new jackpot starts to build."},
+     "The jackpot keeps growing until a hidden countdown runs out. At that moment one online player wins the lot, and "
+     "a new "
+     "jackpot starts to build. Your chances are best while you are in a room."},
     {"FEATURE_ZADIR_IVOVU_TITLE", "Lucky Lotto"},
     {"FEATURE_ZADIR_IVOVU",
      "Watch the countdown at the bottom right of your screen. When it reaches zero a CLAIM button appears: tap it to "
@@ -112,11 +113,11 @@ constexpr StringEntry ENTRIES[] = {
      "best-liked players have a leaderboard of their own."},
     {"FEATURE_BULLION_TITLE", "Bullion"},
     {"FEATURE_BULLION",
-     "Bullion is the game's second currency, which you spend on special gifts and prize games. You can buy it on the "
+     "Bullion is the game's second currency, for the prize games on the web. You can buy it on the "
      "Bullion tab of the Shop, and some chip packages include it as a bonus."},
     {"FEATURE_ELITE_TITLE", "VIP"},
     {"FEATURE_ELITE",
-     "As a VIP you get a bigger daily bonus, a seat at the VIP tables, a place on the VIP leaderboard and a golden "
+     "As a VIP you get a bigger daily bonus, exclusive table gifts, a place on the VIP leaderboard and a golden "
      "wreath around your picture. You can join from the Shop."},
     {"FEATURE_SIT_OUT_TITLE", "What is the SIT OUT button for?"},
     {"FEATURE_SIT_OUT",

@@ -49,7 +49,8 @@ std::string parseLine(std::string_view line) {
 } // namespace
 
 MessageData::MessageData(const Fields& record)
-    : messageId(record.integer(0)),
+    : ItemWithExtra(""), // The sender's column stays, even for a sender without a name.
+      messageId(record.integer(0)),
       type(static_cast<MessageType>(record.integer(1))),
       fromUserId(record.text(5)),
       fromUserName(Config::GAME_NAME),

@@ -26,6 +26,9 @@ namespace {
 
 using Page = Screen_Messages_MessageList;
 
+/// Of the page's width. An equal share of the row would cut the label short on a tablet.
+constexpr double SEND_BACK_WIDTH = 0.26;
+
 /// A button that goes by the id of its label.
 ButtonData button(const std::string& id, Callback<> handler) {
     return {.label = StringData::getString(id), .triggeredHandler = std::move(handler), .name = id};
@@ -141,8 +144,11 @@ std::vector<ButtonData> Screen_Messages_MessageList::buttonsFor(const MessageDat
     tell.styleNames = {Theme::SHARE_BUTTON};
 
     switch (message->type) {
-        case MessageType::CHIP_GIFT:
-            return {removeAll, remove, take, button("ACCEPT_AND_SEND", guarded(&Page::acceptAndSend)), tell};
+        case MessageType::CHIP_GIFT: {
+            ButtonData sendBack = button("ACCEPT_AND_SEND", guarded(&Page::acceptAndSend));
+            sendBack.width = SEND_BACK_WIDTH * width();
+            return {removeAll, remove, take, sendBack, tell};
+        }
         case MessageType::TOURNAMENT: return {removeAll, remove, take, tell};
         case MessageType::FRIEND_REQUEST:
             return {removeAll, remove, take, button("REJECT", guarded(&Page::deleteSelected)),

@@ -22,10 +22,12 @@ namespace {
 constexpr double CARD_HEIGHT = 0.32;
 constexpr double BUTTON_SIDE = 0.061;
 constexpr double ASPECT = 47.0 / 83;
+/// In stage units, like the digits that it surrounds.
+constexpr Size RANK_PADDING{2.5, 0.5};
 
 /// Across in fractions of the card's width, and down in fractions of its height.
 constexpr Rect PICTURE{0.13, 0.05, 0.74, 0.74 * ASPECT};
-constexpr Rect RANK{0.06, 0.025, 0.88, 0.12};
+constexpr Anchor RANK{0.035, 0.02};
 constexpr Rect FLAG{0.04, 0.34, 0.28, 0.28 * ASPECT};
 constexpr Rect ELITE{0.68, 0.34, 0.28, 0.28 * ASPECT};
 constexpr Rect NAME{0.03, 0.49, 0.94, 0.11};
@@ -54,12 +56,19 @@ LeaderboardCard::LeaderboardCard(std::string_view background) {
     addPart(Kernel::image(background), {0, 0, 1, 1});
     _avatar = addPart(make<Avatar>(Theme::TABLE_LIST_AVATAR), PICTURE);
     _avatar->setTouchable(true);
-    _rank = addPart(make<Label>(Theme::LEADERBOARD_RANK_LABEL), RANK);
     _flag = addPart(make<LeaderboardFlagButton>(), FLAG);
     _elite = addPart(Kernel::image(Resource::GFX_LEADERBOARD_ELITE_ICON), ELITE);
     _name = addPart(make<FallbackLabel>(Theme::LEADERBOARD_NAME_LABEL), NAME);
     _amount = addPart(make<Label>(Theme::LEADERBOARD_DATA_LABEL), AMOUNT);
     _unit = addPart(make<Label>(Theme::LEADERBOARD_DATA_LABEL), UNIT);
+
+    _rank = addChild(make<Label>(Theme::LEADERBOARD_RANK_LABEL));
+    _rank->setBackgroundSkin(nineSlice(Kernel::texture(Resource::GFX_LEADERBOARD_BUTTON), {0, 0, 1, 1}, {0.1, 0.25}));
+    _rank->setPadding(RANK_PADDING.height, RANK_PADDING.width);
+    _rank->setPosition(Rect::ofSize(cardSize()).at(RANK));
+    _rank->setMaxWidth(cardSize().width - 2 * _rank->x());
+    _rank->setTouchable(false);
+    clearStanding();
 }
 
 void LeaderboardCard::showPlayer(const std::string& userId, const std::string& name, int flag) {
@@ -72,12 +81,15 @@ void LeaderboardCard::showStanding(const LeaderboardData& player) {
     const LeaderboardData::Value value = player.value();
     showPlayer(player.userId, player.userName, player.flag);
     _rank->setText(player.rank > 0 ? std::to_string(player.rank) : "N/A");
+    _rank->setVisible(true);
     _amount->setText(value.amount);
     _unit->setText(value.unit);
 }
 
 void LeaderboardCard::clearStanding() {
-    for (const auto& label : {_rank, _amount, _unit}) label->setText("");
+    _rank->setVisible(false);
+    _amount->setText("");
+    _unit->setText("");
 }
 
 void LeaderboardCard::showElite(bool isElite, bool alsoWhenNot) {

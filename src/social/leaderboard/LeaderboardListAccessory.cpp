@@ -1,14 +1,13 @@
 #include "social/leaderboard/LeaderboardListAccessory.h"
 
 #include "game/zones/JoinRoomHelper.h"
-#include "platform/kit/lists/ItemRenderer.h"
 #include "session/SessionManager.h"
 #include "social/ChipGiftHelper.h"
 #include "social/leaderboard/LeaderboardData.h"
 #include "social/leaderboard/Popup_Leaderboard.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "ui/lists/AccessoryPool.h"
+#include "ui/lists/PooledRow.h"
 
 namespace fennimar {
 
@@ -25,10 +24,7 @@ void offer(Button& button, bool isShown, bool isEnabled) {
 } // namespace
 
 Ref<ItemRenderer> LeaderboardListAccessory::itemRendererFactory() {
-    auto row = make<ItemRenderer>(Theme::LEADERBOARD_DEFAULT_LIST_ITEM_RENDERER);
-    row->setHasLabel(false);
-    row->setAccessoryFunction(AccessoryPool<LeaderboardListAccessory>::takeFor<LeaderboardData>);
-    return row;
+    return makePooledRow<LeaderboardListAccessory, LeaderboardData>(Theme::LEADERBOARD_DEFAULT_LIST_ITEM_RENDERER);
 }
 
 LeaderboardListAccessory::LeaderboardListAccessory()

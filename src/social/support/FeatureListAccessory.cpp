@@ -1,12 +1,11 @@
 #include "social/support/FeatureListAccessory.h"
 
-#include "platform/kit/lists/ItemRenderer.h"
 #include "shell/Kernel.h"
 #include "shell/popups/YoltBasePopup.h"
 #include "social/support/FeatureData.h"
 #include "style/TextFormat.h"
 #include "style/Theme.h"
-#include "ui/lists/AccessoryPool.h"
+#include "ui/lists/PooledRow.h"
 #include "ui/text/BitmapFontTextRenderer.h"
 
 namespace fennimar {
@@ -19,9 +18,7 @@ constexpr double HEADING_GAP = 0.014;
 } // namespace
 
 Ref<ItemRenderer> FeatureListAccessory::itemRendererFactory() {
-    auto row = make<ItemRenderer>(Theme::FEATURES_LIST_DEFAULT_LIST_ITEM_RENDERER);
-    row->setAccessoryFunction(AccessoryPool<FeatureListAccessory>::takeFor<FeatureData>);
-    return row;
+    return makePooledRow<FeatureListAccessory, FeatureData>(Theme::FEATURES_LIST_DEFAULT_LIST_ITEM_RENDERER);
 }
 
 FeatureListAccessory::FeatureListAccessory()

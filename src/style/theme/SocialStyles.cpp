@@ -25,7 +25,10 @@ double ofPage(double fraction) {
 
 void setLeaderboardTabs(ToggleButton& tab) {
     tab.setSkin(picture("main/leaderboard/LeaderBoard_Btn"));
-    tab.setSize(0.121 * Kernel::referenceScreenWidth, ofHeight(0.054));
+    tab.setSize(0.135 * Kernel::referenceScreenWidth, ofHeight(0.054));
+    if (DisplayObject* icon = tab.icon()) fitHeight(*icon, 0.75 * tab.height());
+    // Widely spaced letters measure narrower than they look.
+    tab.setLabelOffset(-1, 0);
     tab.setIconOffset(-0.04 * tab.width(), 0);
     tab.setLabelFactory(bitmapText(LEADERBOARD_TAB_NORMAL, {.selected = &LEADERBOARD_TAB_SELECTED}));
 }
@@ -40,7 +43,7 @@ void setLeaderboardFilters(ToggleButton& tab) {
 
 void setLeaderboardList(ListBase& list) {
     list.setListLayout(
-        {.direction = Direction::HORIZONTAL, .gap = 0.09 * list.height(), .typicalWidth = 47.0 / 83 * list.height()});
+        {.direction = Direction::HORIZONTAL, .gap = 0.06 * list.height(), .typicalWidth = 47.0 / 83 * list.height()});
 }
 
 void setLeaderboardFlagButton(Button& button) {
@@ -87,7 +90,6 @@ void setTroubleshootRow(ItemRenderer& row) {
 void setFeatureRow(ItemRenderer& row) {
     row.setHorizontalAlign(HorizontalAlign::LEFT);
     row.setVerticalAlign(VerticalAlign::TOP);
-    row.setHasLabel(false);
     row.setIconTextureFunction(&FeatureData::picture);
     row.setIconLoaderFactory([] {
         auto loader = imageLoaderBorderFactory();
@@ -103,7 +105,6 @@ void setMessageList(ListBase& list) {
     setListStyles_VerticalList(list);
     setListStyles_DarkScrollBar(list);
     list.setListLayout({.gap = gap, .padding = {gap, gap, gap, gap}, .horizontalAlign = HorizontalAlign::JUSTIFY});
-    list.setScrollPolicy(ScrollPolicy::ON);
 }
 
 void setMessageRowTexts(ListItemRendererWithExtra& row) {
