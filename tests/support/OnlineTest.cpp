@@ -119,7 +119,7 @@ std::vector<Json> OnlineTest::sent(std::string_view command) const {
 
 bool OnlineTest::note(const Json& message) {
     if (message["op"].text() == "login") _ownId = message["user"].integer();
-    if (message["op"].text() != "command") return true;
+    if (message["op"].text() != "command") return !ignoredCommands.contains(message["op"].text());
     _commands.push_back(message);
     return !ignoredCommands.contains(message["name"].text());
 }

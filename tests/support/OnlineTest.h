@@ -44,7 +44,7 @@ protected:
     std::vector<Json> sent(std::string_view command) const;
 
     server::LocalServer local;
-    /// Commands that never reach the server, so that the test can answer them with `push`, or not at all.
+    /// Commands, or operations such as "logout", that never reach the server: the test answers them, or nobody does.
     std::set<std::string> ignoredCommands;
     /// Leaves the game to polling; with `site.fail("game/poll")` as well it cannot connect.
     bool refusesSockets = false;

@@ -2,6 +2,7 @@
 
 #include "lobby/header/GlitchButton.h"
 #include "lobby/privaterooms/Popup_PrivateRoom.h"
+#include "platform/core/Numbers.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
 #include "platform/motion/Clock.h"
@@ -28,6 +29,8 @@ constexpr double MESSAGE_COUNT_CHECK_FREQUENCY = 60;
 constexpr double BADGE_SIZE = 0.25;
 /// Below the block's middle, as a fraction of a button's height.
 constexpr double BADGE_DROP = 0.05;
+/// Of its size, for each character after the first.
+constexpr double BADGE_GROWTH = 0.35;
 constexpr int MAX_SHOWN_COUNT = 99;
 
 template <class Popup>
@@ -63,14 +66,11 @@ HeaderButtons::HeaderButtons(double width, double height)
 }
 
 void HeaderButtons::addBadge(Point rightEdge, double size) {
-    const Rect circle{-size, -size / 2, size, size};
-    _badge = addChild(make<Sprite>());
-    _badge->setPosition(rightEdge);
+    _badgeCircle = {rightEdge.x - size, rightEdge.y - size / 2, size, size};
+    _badge = addChild(make<Label>(Theme::WHITE_SMALL_BOLD_TIGHT_LABEL));
+    _badge->setBackgroundSkin(Kernel::image(Resource::GFX_HEADER_BAR_MESSAGE_COUNT_BG));
     _badge->setTouchable(false);
     _badge->setVisible(false);
-    stretchOver(*_badge->addChild(Kernel::image(Resource::GFX_HEADER_BAR_MESSAGE_COUNT_BG)), circle);
-    _unreadCount = _badge->addChild(make<Label>(Theme::WHITE_SMALL_BOLD_TIGHT_LABEL));
-    stretchOver(*_unreadCount, circle);
 }
 
 void HeaderButtons::followConnection() {
@@ -79,10 +79,15 @@ void HeaderButtons::followConnection() {
 }
 
 void HeaderButtons::onReply(const Reply& reply) {
-    if (reply.name() != "rMC") return;
-    const int unread = reply.integer(2);
-    _badge->setVisible(unread > 0);
-    _unreadCount->setText(unread > MAX_SHOWN_COUNT ? "99+" : std::to_string(unread));
+    if (reply.name() == "rMC") showUnread(reply.integer(2));
+}
+
+void HeaderButtons::showUnread(int count) {
+    const std::string text = count > MAX_SHOWN_COUNT ? "99+" : std::to_string(count);
+    const double widening = BADGE_GROWTH * (countOf(text) - 1) * _badgeCircle.width;
+    _badge->setVisible(count > 0);
+    _badge->setText(text);
+    stretchOver(*_badge, _badgeCircle.inset(-widening / 2, 0));
 }
 
 void HeaderButtons::glitch(std::size_t index) {

@@ -19,11 +19,13 @@ private:
     void addBadge(Point rightEdge, double size);
     void followConnection();
     void onReply(const Reply& reply);
+    void showUnread(int count);
     void glitch(std::size_t index);
 
     std::array<Ref<GlitchButton>, 3> _buttons;
-    Ref<Sprite> _badge;
-    Ref<Label> _unreadCount;
+    Ref<Label> _badge;
+    /// Where the badge stands while it holds one digit.
+    Rect _badgeCircle;
 };
 
 } // namespace fennimar

@@ -33,8 +33,8 @@ constexpr double LEVEL_BAR_HEIGHT = 0.1;
 
 /// On the picture.
 constexpr Anchor FLAG_CENTRE{0.95, 0.95};
-// On a line, and as a fraction of its height.
-constexpr Anchor ICON_CENTRE{0.42, 0.5};
+// Fractions of a line's height.
+constexpr double ICON_COLUMN = 1.7;
 constexpr double ICON_HEIGHT = 0.9;
 
 std::string levelText(int level) {
@@ -76,17 +76,26 @@ void ProfileBox::addAvatar(double height) {
 ProfileBox::Line ProfileBox::addLine(const Rect& area, const char* icon) {
     const auto group = addChild(make<Sprite>());
     group->setTouchable(false);
-
-    const auto picture = group->addChild(Kernel::image(icon));
-    fitHeight(*picture, ICON_HEIGHT * area.height);
-    centreAt(*picture, area.at(ICON_CENTRE));
-    const Rect between = picture->bounds();
-
-    Line line{group->addChild(make<FallbackLabel>(Theme::PROFILE_BOX_TEXT_LEFT)),
-              group->addChild(make<Label>(Theme::PROFILE_BOX_TEXT_RIGHT))};
-    stretchOver(*line.fact, {area.x, area.y, between.x - area.x, area.height});
-    stretchOver(*line.amount, {between.right(), area.y, area.right() - between.right(), area.height});
+    Line line{area, group->addChild(make<FallbackLabel>(Theme::PROFILE_BOX_TEXT_LEFT)),
+              group->addChild(Kernel::image(icon)), group->addChild(make<Label>(Theme::PROFILE_BOX_TEXT_RIGHT))};
+    fitHeight(*line.icon, ICON_HEIGHT * area.height);
+    line.amount->setHeight(area.height);
     return line;
+}
+
+/// The amounts are never cut short: the icons and the facts give way to the longer of them.
+void ProfileBox::arrangeLines() {
+    const auto lines = {&_nameAndChips, &_levelAndBullion};
+    double amountWidth = 0;
+    for (const Line* line : lines) {
+        placeIn(*line->amount, line->area, Anchor::RIGHT);
+        amountWidth = std::max(amountWidth, line->amount->width());
+    }
+    for (const Line* line : lines) {
+        const Rect& area = line->area;
+        centreAt(*line->icon, {area.right() - amountWidth - ICON_COLUMN * area.height / 2, area.centre().y});
+        stretchOver(*line->fact, {area.x, area.y, std::max(0.0, line->icon->x() - area.x), area.height});
+    }
 }
 
 void ProfileBox::updateProfileBox() {
@@ -99,6 +108,7 @@ void ProfileBox::updateProfileBox() {
     _levelAndBullion.fact->setText(levelText(player.levelNum()));
     _levelAndBullion.amount->setText("B" + numberText(player.bullionCount()));
     _levelBar->setValue(player.levelProgressValue());
+    arrangeLines();
 }
 
 void ProfileBox::setAvatarVisibility(bool visible) {

@@ -21,12 +21,15 @@ public:
 private:
     /// One line of the summary: a fact on the left, and an amount after its icon.
     struct Line {
+        Rect area;
         Ref<Label> fact;
+        Ref<DisplayObject> icon;
         Ref<Label> amount;
     };
 
     void addAvatar(double height);
     Line addLine(const Rect& area, const char* icon);
+    void arrangeLines();
 
     Ref<Avatar> _avatar;
     Ref<FlagButton> _flag;

@@ -22,7 +22,10 @@ namespace fennimar {
 
 namespace {
 
+/// Of the stage's height.
 constexpr double ENTRY_SIZE = 0.496;
+/// Of its width, so that three entries stand side by side on a squarer screen too.
+constexpr double MAX_ENTRY_SIZE = 0.305;
 constexpr int POOL_SIZE = 6;
 
 /// Every carousel of the run starts where the player last used one.
@@ -38,7 +41,7 @@ void showPlayNowError() {
 } // namespace
 
 double LobbyMenu::entrySize() {
-    return ENTRY_SIZE * Kernel::stageHeight;
+    return std::min(ENTRY_SIZE * Kernel::stageHeight, MAX_ENTRY_SIZE * Kernel::stageWidth);
 }
 
 LobbyMenu::LobbyMenu(double width) : _spinnerList(addChild(make<SpinnerList>(Theme::LOBBY_MENU_SPINNER_LIST))) {
@@ -60,6 +63,7 @@ void LobbyMenu::browse(const Ref<ListItem>& entry) {
 }
 
 void LobbyMenu::playNow(const std::string& zone) {
+    _spinnerList->stopScrolling();
     enterZone(zone, guarded(&LobbyMenu::requestRooms));
 }
 

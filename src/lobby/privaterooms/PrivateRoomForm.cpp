@@ -26,17 +26,17 @@ constexpr double BOX_WIDTH = 0.562;
 constexpr double FIELD_WIDTH = 0.522;
 constexpr double FIELD_HEIGHT = 0.066;
 constexpr double AMOUNT_WIDTH = 0.256;
-constexpr double NAME_CAPTION_TOP = 0.11;
-constexpr double FIELD_TOP = 0.168;
-constexpr double NAME_ERROR_TOP = 0.246;
-constexpr double FIRST_RULE_TOP = 0.289;
-constexpr double SECOND_RULE_TOP = 0.37;
-constexpr double BUY_INS_TOP = 0.472;
-constexpr double BLINDS_TOP = 0.746;
+constexpr double NAME_CAPTION_TOP = 0.025;
+constexpr double FIELD_TOP = 0.083;
+constexpr double NAME_ERROR_TOP = 0.158;
+constexpr double FIRST_RULE_TOP = 0.21;
+constexpr double SECOND_RULE_TOP = 0.305;
+constexpr double BUY_INS_TOP = 0.415;
+constexpr double BLINDS_TOP = 0.688;
 // The same, from the top of a range.
-constexpr double AMOUNT_CAPTION_TOP = 0.054;
-constexpr double AMOUNT_TOP = 0.093;
-constexpr double RANGE_ERROR_TOP = 0.206;
+constexpr double AMOUNT_CAPTION_TOP = 0.05;
+constexpr double AMOUNT_TOP = 0.103;
+constexpr double RANGE_ERROR_TOP = 0.222;
 
 enum class Group { NAME, BUY_INS, BLINDS };
 

@@ -9,10 +9,10 @@ std::vector<HeaderData> PrivateRoomListAccessory::columns() {
     return {
         {"ROOM NAME", 0.189, "label", &IRoomData::roomName},
         {"CREATED BY", 0.181, "iconLabel", &PrivateRoomData::createdBy},
-        {"BLINDS", 0.141, "blinds", &PrivateRoomData::maxBlind},
-        {"MIN", 0.14, "minBuyIn", &PrivateRoomData::minBuyIn},
-        {"MAX", 0.14, "maxBuyIn", &PrivateRoomData::maxBuyIn},
-        {"PLAYERS", 0.146, "players", &IRoomData::satPlayers},
+        {"BLINDS", 0.191, "blinds", &PrivateRoomData::maxBlind},
+        {"MIN", 0.12, "minBuyIn", &PrivateRoomData::minBuyIn},
+        {"MAX", 0.12, "maxBuyIn", &PrivateRoomData::maxBuyIn},
+        {"PLAYERS", 0.116, "players", &IRoomData::satPlayers},
     };
 }
 

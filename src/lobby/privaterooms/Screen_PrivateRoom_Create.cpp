@@ -26,7 +26,6 @@ constexpr double ORNAMENT_WIDTH = 0.604;
 constexpr double NOTICE_MARGIN = 0.038;
 
 constexpr double ORNAMENT_ALPHA = 0.15;
-constexpr double ORNAMENT_LEFT = -3;
 constexpr const char* CREATE_BUTTON = "create";
 
 } // namespace
@@ -46,7 +45,7 @@ Rect Screen_PrivateRoom_Create::addForm(const Rect& page) {
     const auto ornament = addChild(Kernel::image(Resource::GFX_PRIVATE_ROOM_BG_OVERLAY));
     ornament->setAlpha(ORNAMENT_ALPHA);
     fitWidth(*ornament, ORNAMENT_WIDTH * page.height);
-    place(*ornament, {ORNAMENT_LEFT, page.bottom()}, Anchor::BOTTOM_LEFT);
+    placeIn(*ornament, page, Anchor::BOTTOM_LEFT);
 
     const double margin = MARGIN * page.height;
     _form = addChild(make<PrivateRoomForm>(page.height));

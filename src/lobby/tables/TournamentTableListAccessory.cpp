@@ -9,11 +9,11 @@ std::vector<HeaderData> TournamentTableListAccessory::columns() {
     return {
         {"ID", 0.066, "label", &IRoomData::roomId},
         {"TABLE NAME", 0.195, "iconLabel", &IRoomData::roomName},
-        {"FEE", 0.079, "fee", &TournamentRoomData::fee},
-        {"PLAYERS", 0.147, "players", &IRoomData::satPlayers},
-        {"STATUS", 0.1, "status", &TournamentRoomData::status},
-        {"STARTING", 0.15, "starting", &TournamentRoomData::starting},
-        {"PRIZES", 0.17, "prizes", &TournamentRoomData::firstPrize},
+        {"FEE", 0.094, "fee", &TournamentRoomData::fee},
+        {"PLAYERS", 0.122, "players", &IRoomData::satPlayers},
+        {"STATUS", 0.11, "status", &TournamentRoomData::status},
+        {"STARTING", 0.13, "starting", &TournamentRoomData::starting},
+        {"PRIZES", 0.19, "prizes", &TournamentRoomData::firstPrize},
     };
 }
 

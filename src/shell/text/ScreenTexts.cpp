@@ -402,7 +402,7 @@ constexpr StringEntry ENTRIES[] = {
     {"SETTINGS_CHAT_BUBBLES", "Chat Bubbles"},
     {"SETTINGS_VIBRATE", "Vibrate"},
     {"SETTINGS_LOGOUT", "Logout"},
-    {"SETTINGS_CREDIT", "Made by the Fennimar Zavez team"},
+    {"SETTINGS_CREDIT", "Made by Fennimar Zavez"},
     {"VERSION_NUMBER", "V%1"},
 
     // Table gifts and table details

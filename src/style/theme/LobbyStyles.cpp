@@ -32,18 +32,15 @@ constexpr GameKindPicture GAME_KIND_PICTURES[] = {
     {"ALL_IN_FOLD", Resource::GFX_LOBBY_BUTTON_ALL_IN_FOLD}, {"FAST", Resource::GFX_LOBBY_BUTTON_FAST},
 };
 
-constexpr double PLAY_BUTTON_SIZE = 0.098;
-
 void setCarousel(SpinnerList& carousel) {
-    carousel.setListLayout({.direction = Direction::HORIZONTAL, .gap = (carousel.width() - ofHeight(1.489)) / 3});
+    carousel.setListLayout({.direction = Direction::HORIZONTAL, .gap = carousel.width() / 3 - LobbyMenu::entrySize()});
 }
 
 void setCarouselEntry(ItemRenderer& entry) {
     const double side = LobbyMenu::entrySize();
-    const double halfButton = ofHeight(PLAY_BUTTON_SIZE) / 2;
     setButtonStyle_DownShrinkButton(entry);
     entry.setSize(side, side);
-    entry.setAccessoryOffset(0.29 * side - halfButton, 0.28 * side - halfButton);
+    entry.setAccessoryOffset(0.33 * side, 0.33 * side);
     entry.setItemSkin(make<Image>(), [](const LobbyMenuData& data) -> Ref<Texture> {
         const auto* found = std::ranges::find(GAME_KIND_PICTURES, data.lobby, &GameKindPicture::kind);
         return found == std::end(GAME_KIND_PICTURES) ? nullptr : texture(found->picture);
@@ -52,7 +49,7 @@ void setCarouselEntry(ItemRenderer& entry) {
 
 void setPlayButton(Button& button) {
     setButtonStyle_DownShrinkButton(button);
-    button.setSkin(pictureOfHeight(Resource::GFX_LOBBY_BUTTON_PLAY_NOW, ofHeight(PLAY_BUTTON_SIZE)));
+    button.setSkin(pictureOfHeight(Resource::GFX_LOBBY_BUTTON_PLAY_NOW, 0.2 * LobbyMenu::entrySize()));
 }
 
 void setBottomBarButton(Button& button) {
