@@ -132,10 +132,12 @@ void setQuickReplyList(ListBase& list) {
     list.setListLayout(spacedColumns(2, ofHeight(0.007)));
 }
 
+/// One height for all, with room for two lines.
 void setQuickReplyRow(ItemRenderer& row) {
     setButtonStyle_DownShrinkButton(row);
     row.setSkin(sliced(Resource::GFX_LEADERBOARD_BUTTON));
-    row.setPadding(ofHeight(0.029), ofHeight(0.015));
+    row.setHeight(ofHeight(0.11));
+    row.setPadding(0, ofHeight(0.015));
     row.setWordWrap(true);
     row.setLabelFactory(bitmapText(DEFAULT_FONT_WHITE_LARGE_BOLD, {.fit = Fit::WRAP}));
 }

@@ -21,6 +21,12 @@ Rect panelArea() {
     return {0, 0, PANEL_WIDTH * Kernel::referenceScreenWidth, Kernel::bottomBar.y};
 }
 
+/// A title that would run into the cross is centred in the room beside it.
+Rect titleRoom(const Rect& bar, double titleWidth) {
+    const bool isLong = titleWidth > bar.width - 2 * bar.height;
+    return {bar.x, bar.y, bar.width - (isLong ? (1 - BUTTON_MARGIN) * bar.height : 0), bar.height};
+}
+
 } // namespace
 
 BaseGameRoomPopup::BaseGameRoomPopup(std::string titleString, Callback<> onClose, double titleHeight)
@@ -35,7 +41,9 @@ void BaseGameRoomPopup::init() {
     addChild(nineSlice(Kernel::texture(Resource::GFX_TABLE_MENU_POPUP_BG), panelArea()));
     addChild(nineSlice(Kernel::texture(Resource::GFX_COMMON_POPUP_TITLE_BG), _titleArea, TITLE_BAR_BORDERS));
 
-    _title = addChild(makeOver(_titleArea, Theme::GOLD_LARGE_TYPEWRITER_LABEL, _titleString));
+    _title = addChild(make<Label>(Theme::GOLD_LARGE_TYPEWRITER_LABEL, _titleString));
+    _title->validate();
+    stretchOver(*_title, titleRoom(_titleArea, _title->width()));
 
     _close = addTitleButton(Resource::GFX_COMMON_CROSS, Anchor::RIGHT);
     listen(*_close, Button::TRIGGERED, &BaseGameRoomPopup::onCloseTriggered);

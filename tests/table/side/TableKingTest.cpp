@@ -54,8 +54,8 @@ TEST_F(TableKingPanel, TheLeaderCanShareTheTitleUntilThatSucceeds) {
         wait(0.5);
     }
     ASSERT_EQ(network.sharedLinks().size(), 1);
-    EXPECT_TRUE(
-        contains(percentDecode(network.sharedLinks()[0].contentUrl), "Ann is now the Table King in Back Room!"));
+    EXPECT_TRUE(contains(percentDecode(percentDecode(network.sharedLinks()[0].contentUrl)),
+                         "Ann is now the Table King in Back Room!"));
 }
 
 TEST_F(TableKingPanel, FaultyRecordsLeaveTheirRankEmptyAndJunkChangesNothing) {

@@ -11,8 +11,8 @@ namespace fennimar {
 namespace {
 
 /// Of the avatar's side.
-constexpr double CROWN_WIDTH = 0.75;
-constexpr Anchor CROWN_CENTRE{0.5, 0.73};
+constexpr double CROWN_WIDTH = 0.55;
+constexpr Anchor CROWN_CENTRE{0.5, 0.92};
 
 } // namespace
 

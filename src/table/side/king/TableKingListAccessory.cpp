@@ -13,11 +13,13 @@
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
+#include "style/TextFormat.h"
 #include "style/Theme.h"
 #include "table/ViewParts.h"
 #include "table/side/king/TableKingAvatar.h"
 #include "ui/controls/FallbackLabel.h"
 #include "ui/lists/PooledRow.h"
+#include "ui/text/BitmapFontTextRenderer.h"
 
 namespace fennimar {
 
@@ -45,6 +47,11 @@ TableKingListAccessory::TableKingListAccessory()
       _name(addChild(make<FallbackLabel>(Theme::WHITE_MEDIUM_LEFT_FALLBACK_LABEL))),
       _amount(addChild(make<Label>(Theme::WHITE_MEDIUM_LEFT_LABEL))),
       _share(addChild(make<Button>(Theme::DOWN_SHRINK_BUTTON))) {
+    // The style would wrap a long name, and there is room for one line only.
+    _name->setTextRendererFactory(
+        [] { return make<BitmapFontTextRenderer>(TextFormat::DEFAULT_FONT_WHITE_MEDIUM_LEFT); });
+    _name->validate();
+    _name->setWordWrap(false);
     _share->setSkin(Kernel::image(Resource::GFX_TABLE_KING_FACEBOOK_BUTTON));
     listen(*_share, Button::TRIGGERED, &TableKingListAccessory::share);
 }
