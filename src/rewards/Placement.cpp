@@ -7,9 +7,16 @@
 #include "platform/kit/Button.h"
 #include "platform/kit/Label.h"
 #include "shell/Kernel.h"
+#include "style/Resource.h"
 #include "style/Theme.h"
 
 namespace fennimar {
+
+namespace {
+
+constexpr double RAY_LENGTH = 0.2;
+
+} // namespace
 
 Ref<Image> addPicture(Sprite& parent, std::string_view name, const Rect& area, Anchor anchor) {
     const auto picture = parent.addChild(Kernel::image(name));
@@ -29,6 +36,15 @@ void showText(Label& label, const std::string& text, const Rect& area, Anchor an
     label.validate();
     label.setScale(area.width / std::max(area.width, label.width()));
     placeIn(label, area, anchor);
+}
+
+void addFestiveBackdrop(Sprite& content, const Rect& area, const DisplayObject* picture) {
+    const auto backdrop = content.addChildAt(make<Sprite>(), 0);
+    clip(*backdrop, area);
+    cover(*backdrop->addChild(Kernel::image(Resource::GFX_LOADING_BG)), area);
+    if (!picture) return;
+    const Rect rays = picture->bounds().inset(-RAY_LENGTH * Kernel::stageHeight);
+    addPicture(*backdrop, Resource::GFX_DAILY_BONUS_ELITE_BONUS_ELITE_STARBURST, rays);
 }
 
 Ref<Button> addTapArea(Sprite& parent, const Rect& area) {

@@ -9,6 +9,7 @@
 namespace fennimar {
 
 class Button;
+class DisplayObject;
 class Image;
 class Label;
 class Sprite;
@@ -29,6 +30,9 @@ Ref<Label> addText(Sprite& parent, std::string_view styleName, const std::string
                    Anchor anchor = Anchor::CENTRE);
 /// Gives such a label another text.
 void showText(Label& label, const std::string& text, const Rect& area, Anchor anchor = Anchor::CENTRE);
+
+/// The setting for good news: festive lights behind all that is in `content`, and rays round a picture there.
+void addFestiveBackdrop(Sprite& content, const Rect& area, const DisplayObject* picture = nullptr);
 
 /// A button that is not seen, over whatever is in the area.
 Ref<Button> addTapArea(Sprite& parent, const Rect& area);

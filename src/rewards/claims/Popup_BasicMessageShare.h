@@ -9,6 +9,12 @@ class Popup_BasicMessageShare : public BaseMessagePopup {
 public:
     Popup_BasicMessageShare(std::string title, std::string message, Callback<> onClose = nullptr,
                             const std::string& shareString = {});
+
+protected:
+    void init() override;
+
+private:
+    bool _isGoodNews;
 };
 
 } // namespace fennimar

@@ -30,9 +30,9 @@ constexpr Rect SEPARATOR{BONUS_SHARE - 0.01, 0.1, 0.02, 0.8};
 // Of the bonus side.
 constexpr Rect BANNER{0.04, 0.04, 0.92, 0.22};
 constexpr Rect GRID{0.04, 0.3, 0.92, 0.28};
-constexpr Rect HEADING{0.04, 0.615, 0.92, 0.08};
-constexpr Rect SUM_LINE{0.04, 0.7, 0.92, 0.17};
-constexpr Rect TOTAL_LINE{0.04, 0.88, 0.92, 0.09};
+constexpr Rect HEADING{0.04, 0.605, 0.92, 0.08};
+constexpr Rect SUM_LINE{0.04, 0.69, 0.92, 0.17};
+constexpr Rect TOTAL_LINE{0.04, 0.875, 0.92, 0.11};
 
 // Of the sum line.
 constexpr Rect PREVIOUS_CHIPS{0, 0, 0.25, 1};
@@ -82,8 +82,7 @@ void Popup_DailyBonus::addBonusSide(const Rect& side) {
     addText(*_content, Theme::DAILY_BONUS_TODAYS_BONUS_LABEL, StringData::getString("DAILY_BONUS_TODAYS_BONUS"),
             partOf(side, HEADING));
     addSumLine(partOf(side, SUM_LINE));
-    addText(*_content, Theme::WHITE_MEDIUM_BOLD_LABEL, MoneyUtil::chips(_data.totalBonusCash),
-            partOf(side, TOTAL_LINE));
+    addText(*_content, Theme::GOLD_BIG_BOLD_LABEL, MoneyUtil::chips(_data.totalBonusCash), partOf(side, TOTAL_LINE));
 }
 
 void Popup_DailyBonus::addSumLine(const Rect& line) {

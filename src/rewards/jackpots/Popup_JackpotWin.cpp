@@ -1,5 +1,6 @@
 #include "rewards/jackpots/Popup_JackpotWin.h"
 
+#include "rewards/Placement.h"
 #include "rewards/ShareRow.h"
 #include "session/ServerConnection.h"
 
@@ -15,6 +16,11 @@ Popup_JackpotWin::Popup_JackpotWin(const std::string& userId, std::string title,
         buttonData = okayAndShare(*_buttons, isOwnWin && canShare ? std::optional(shareString) : std::nullopt);
     }
     setButtons(std::move(buttonData));
+}
+
+void Popup_JackpotWin::init() {
+    AvatarMessagePopup::init();
+    addFestiveBackdrop(*_content, contentBounds(), _imageContainer);
 }
 
 } // namespace fennimar

@@ -11,6 +11,9 @@ public:
     Popup_JackpotWin(const std::string& userId, std::string title, std::string message,
                      std::vector<ButtonData> buttonData = {}, bool canShare = true,
                      const std::string& shareString = {});
+
+protected:
+    void init() override;
 };
 
 } // namespace fennimar

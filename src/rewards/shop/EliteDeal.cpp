@@ -33,7 +33,10 @@ constexpr Rect OFFERS{0, 0.792, 1, 0.195};
 constexpr Size BACKGROUND_BORDERS{1.0 / 16, 1.0 / 16};
 
 // Of an offer's cell.
-constexpr Rect MONTHS{0.05, 0.05, 0.9, 0.35};
+constexpr Rect MONTHS_ABOVE{0.08, 0.05, 0.84, 0.35};
+constexpr Point PRICE_BELOW{0, 0.175};
+constexpr Rect MONTHS_BESIDE{0.1, 0, 0.45, 1};
+constexpr Point PRICE_BESIDE{0.22, 0};
 constexpr Rect DIVIDER{0.9, 0.1, 0.2, 0.8};
 
 // Of the stage's height.
@@ -101,14 +104,17 @@ void EliteDeal::setElitePackages(const ChipPackageDataContainer& packages) {
 
 void EliteDeal::addOffer(const ChipPackageData& package, const Rect& cell) {
     const int months = package.item.includeElite;
-    const Rect heading = partOf(cell, MONTHS);
+    // Two offers, one above the other, have no room for three lines each.
+    const bool isLow = _packages.size() == 2;
+    const Rect heading = partOf(cell, isLow ? MONTHS_BESIDE : MONTHS_ABOVE);
+    const Point priceShift = isLow ? PRICE_BESIDE : PRICE_BELOW;
     addText(*_offers, Theme::PINK_SMALL_TYPEWRITER_LABEL, fmt::format("{} Month{}", months, months > 1 ? "s" : ""),
             heading);
 
     const auto button = addTapArea(*_offers, cell);
     button->setName(package.item.mobileId);
     button->setLabel(StringData::getString("BUY") + "\n" + package.shownPrice());
-    button->setLabelOffset(0, heading.height / 2);
+    button->setLabelOffset(priceShift.x * cell.width, priceShift.y * cell.height);
     listen(*button, Button::TRIGGERED, [this, id = package.item.mobileId] { buy(id); });
 }
 

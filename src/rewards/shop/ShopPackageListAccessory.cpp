@@ -52,11 +52,11 @@ ShopPackageListAccessory::ShopPackageListAccessory() {
     _bonusArea = highlightArea.movedBy({highlightArea.width + GAP * unit, 0});
     const Rect dividerArea{_bonusArea.right(), 0, 2 * GAP * unit, HEIGHT * unit};
     const Rect buyArea{dividerArea.right(), 0, BUY_WIDTH * unit, HEIGHT * unit / 2};
-    _priceArea = buyArea.movedBy({0, buyArea.height});
+    _priceArea = buyArea.movedBy({0, buyArea.height}).inset(GAP * unit / 2, 0);
 
     _highlight = addChild(make<FlashingLabel>(Theme::CUSTOM_COLOUR_MEDIUM_BOLD_FLASHING_LABEL));
     stretchOver(*_highlight, highlightArea);
-    _bonusItems = addChild(make<Label>(Theme::BLUE_SMALL_BOLD_LABEL));
+    _bonusItems = addChild(make<Label>(Theme::BLUE_SMALL_BOLD_TIGHT_LABEL));
     addPicture(*this, Resource::GFX_COMMON_BUTTON_DIVIDER, dividerArea);
     addText(*this, Theme::BLUE_MEDIUM_BOLD_LABEL, StringData::getString("BUY"), buyArea, Anchor::BOTTOM);
     _price = addChild(make<Label>(Theme::BLACK_MEDIUM_BOLD_LABEL));

@@ -14,10 +14,13 @@ using namespace TextFormat;
 namespace {
 
 constexpr Size PACKAGE_ICON{0.07, 0.075};
+/// At their full strength the stripes swallow the blue text.
+constexpr double STRIPE_ALPHA = 0.3;
 
 void setShopPackageRow(ItemRenderer& row) {
     const double left = ofHeight(0.02);
     tableListBg(row);
+    row.skin()->setAlpha(STRIPE_ALPHA);
     row.setHorizontalAlign(HorizontalAlign::LEFT);
     row.setPadding(ofHeight(0.044), 0);
     row.setPaddingLeft(left);
@@ -25,7 +28,7 @@ void setShopPackageRow(ItemRenderer& row) {
     row.setAccessoryGap(left / 4);
     const double labelWidth =
         ShopPackageListAccessory::columnWidth() - left - row.accessoryGap() - ofHeight(PACKAGE_ICON.width);
-    row.setLabelFactory(bitmapText(DEFAULT_FONT_BLACK_MEDIUM_LEFT, {.fit = Fit::WRAP, .width = labelWidth}));
+    row.setLabelFactory(bitmapText(DEFAULT_FONT_BLACK_MEDIUM_BOLD_LEFT, {.fit = Fit::WRAP, .width = labelWidth}));
     row.setIconLoaderFactory([] { return make<ImageLoader>(Theme::SHOP_PACKAGE_ICON_LOADER); });
 }
 
@@ -39,7 +42,7 @@ void setFlashingLabel(FlashingLabel& label) {
 
 void setDealButton(Button& button) {
     button.setSkin(invisibleSkin());
-    button.setLabelFactory(bitmapText(DEFAULT_FONT_WHITE_TINY_BOLD, {.fit = Fit::WRAP}));
+    button.setLabelFactory(bitmapText(DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT, {.fit = Fit::WRAP}));
 }
 
 void setBonusCardButton(Button& button) {
