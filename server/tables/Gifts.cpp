@@ -17,7 +17,7 @@ constexpr std::string_view VIP = "VIP Gifts";
 // The section "null" is shown without a heading.
 constexpr Gift GIFTS[] = {
     {1, FIRST, "Gifts", "Present", 50},
-    {2, FIRST, "Gifts", "Balloons", 75},
+    {2, FIRST, "Gifts", "Balloon", 75},
     {3, FIRST, "Gifts", "Teddy Bear", 150},
     {4, FIRST, "Smokes", "Cigar", 100},
     {5, FIRST, "Smokes", "Pipe", 150},

@@ -62,10 +62,10 @@ void Table::addViews() {
     _tableLight->setPosition(_felt.at(BOARD_CENTRE));
     _tableCards = addChild(make<TableCards>(DEALING_OFFSET * _felt.height));
     _tableCards->centreOn(_felt.at(BOARD_CENTRE));
-    _tableText = addChild(make<TableText>());
-    _tableText->setPosition(_felt.at(TEXT_POSITION));
     _pots = addChild(make<TablePots>(_felt));
     _dealerChip = addChild(make<DealerChip>());
+    _tableText = addChild(make<TableText>());
+    _tableText->setPosition(_felt.at(TEXT_POSITION));
     _seats = addChild(make<TableSeats>(_felt, ownBox()));
     _tableGifts->setup(SEAT_COUNT);
 }

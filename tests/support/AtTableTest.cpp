@@ -1,8 +1,11 @@
 #include "tests/support/AtTableTest.h"
 
+#include <algorithm>
+
 #include "game/State_GameRoom.h"
 #include "game/Table.h"
 #include "game/chat/ChatHandler.h"
+#include "game/play/SharedViews.h"
 #include "game/zones/JoinRoomHelper.h"
 #include "game/zones/ZoneDisplayNames.h"
 #include "lobby/State_Lobby.h"
@@ -76,7 +79,14 @@ void AtTableTest::tapInMenu(std::string_view picture, Where where) {
 }
 
 bool AtTableTest::isOwnTurn() {
-    return shown<ActionsNormal>() != nullptr;
+    const auto isOffered = [](DisplayObject* view) { return as<ActionsNormal>(view) && view->isVisible(); };
+    return table() && std::ranges::any_of(SharedViews::playerPanel().children(), isOffered);
+}
+
+void AtTableTest::checkOrCall() {
+    // Only in the panel, because the icon beside a bet goes by the same name.
+    const ScreenReader panel(SharedViews::playerPanel());
+    tap(panel.find(panel.count("Check") > 0 ? "Check" : "Call").value().bounds.centre());
 }
 
 void AtTableTest::callUntilLogged(std::string_view text, Where where) {
@@ -84,7 +94,7 @@ void AtTableTest::callUntilLogged(std::string_view text, Where where) {
     while (true) {
         waitUntil([&] { return isLogged() || isOwnTurn(); }, LONGEST_HAND, where);
         if (isLogged()) return;
-        tap(sees("Check") ? "Check" : "Call", where);
+        checkOrCall();
     }
 }
 

@@ -33,6 +33,7 @@ protected:
     /// Whether the player is being asked to act.
     static bool isOwnTurn();
     void waitForOwnTurn(Where where = Where::current()) { waitUntil(isOwnTurn, 120, where); }
+    void checkOrCall();
     /// Checks or calls in every turn until the dealer's log holds the text.
     void callUntilLogged(std::string_view text, Where where = Where::current());
     void waitUntilLogged(std::string_view text, Where where = Where::current());

@@ -16,6 +16,7 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
+#include "style/Colour.h"
 #include "style/Theme.h"
 #include "ui/controls/FallbackButton.h"
 
@@ -23,7 +24,7 @@ namespace fennimar {
 
 namespace {
 
-constexpr double COUNTDOWN_HEIGHT = 0.04;
+constexpr double COUNTDOWN_HEIGHT = 0.015;
 constexpr double STAY_SEATED_LEFT = 0.128;
 constexpr double KEEP_ON_TOP_LEFT = 0.565;
 constexpr double CHOICE_WIDTH = 0.307;
@@ -91,6 +92,8 @@ void Popup_TableCashier::init() {
 
 void Popup_TableCashier::addCountdown() {
     ProgressBar& bar = *_content->addChild(make<ProgressBar>());
+    bar.setBackgroundSkin(make<Quad>(1, 1, Colour::FN_DARK_BLUE));
+    bar.setFillSkin(make<Quad>(1, 1, Colour::FN_GOLD));
     bar.setSize(_contentArea.width, COUNTDOWN_HEIGHT * _contentArea.height);
     bar.setValue(1);
     clock()

@@ -12,6 +12,10 @@ using namespace TextFormat;
 
 namespace {
 
+constexpr double GIFT_CELL_SIDE = 0.2;
+constexpr double GIFT_PICTURE_SIDE = 0.115;
+constexpr double GIFT_LINE_HEIGHT = 0.028;
+
 void setCashierSliderTrack(Button& track) {
     // The two round ends take all but a sliver of the picture.
     const auto skin = picture("main/common/Slider_BG");
@@ -27,35 +31,38 @@ void setGiftShopButton(FallbackButton& button) {
 }
 
 /// Runs for each item that the cell is given, so it also sets whatever else depends on the item.
-Ref<Texture> dressGiftCell(ItemRenderer& cell, const GiftData& gift) {
+Ref<Texture> dressGiftCell(ItemRenderer& cell, Image& skin, const GiftData& gift) {
     cell.setTouchable(gift.isGift());
-    cell.setLabelOffset(0, ofHeight(gift.isGift() ? 0.025 : -0.0285));
     if (gift.isBlank()) return nullptr;
-    return texture(gift.isGift() ? "main/common/Border_Unselected" : "main/gift_shop/Gifts_Triangle_Box");
+
+    auto look = texture(gift.isGift() ? "main/common/Border_Unselected" : "main/gift_shop/Gifts_Triangle_Box");
+    skin.setNineSliceGrid(gift.isGift() ? std::optional(thirdsGrid(*look)) : std::nullopt);
+    return look;
 }
 
 void setGiftCell(ItemRenderer& cell) {
     setDefaultListItemRendererStyles(cell);
-    cell.setItemSkin(sliced("main/common/Border_Unselected"),
-                     [&cell](const GiftData& gift) { return dressGiftCell(cell, gift); });
-    cell.setLabelFactory(bitmapText(DEFAULT_FONT_BLUE_TINY_BOLD_TIGHT,
-                                    {.fit = Fit::CUT, .width = ofHeight(0.144), .height = ofHeight(0.025)}));
+    cell.setSize(ofHeight(GIFT_CELL_SIDE), ofHeight(GIFT_CELL_SIDE));
+    const auto skin = sliced("main/common/Border_Unselected");
+    cell.setItemSkin(skin, [&cell, &skin = *skin](const GiftData& gift) { return dressGiftCell(cell, skin, gift); });
+
+    const TextOptions line{.fit = Fit::CUT,
+                           .width = ofHeight(GIFT_CELL_SIDE) - 2 * cell.padding().left,
+                           .height = ofHeight(GIFT_LINE_HEIGHT)};
+    cell.setLabelFactory(bitmapText(DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT, line));
 
     cell.setIconLoaderFactory([] { return make<ImageLoader>(Theme::GIFT_LIST_IMAGE_LOADER); });
     cell.setIconSourceFunction(&GiftData::giftUrl);
     cell.setIconPosition(IconPosition::TOP);
-    cell.setIconOffset(0, ofHeight(0.02));
 
-    cell.setAccessoryLabelFactory(
-        bitmapText(DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT, {.width = ofHeight(0.154), .height = ofHeight(0.025)}));
+    cell.setAccessoryLabelFactory(bitmapText(DEFAULT_FONT_GOLD_TINY_BOLD_TIGHT, line));
     cell.setAccessoryLabelFunction(
         [](const GiftData& gift) { return gift.isGift() ? MoneyUtil::chips(gift.price()) : ""; });
     cell.setAccessoryPosition(IconPosition::BOTTOM);
-    cell.setAccessoryOffset(0, ofHeight(0.035));
 }
 
 void setGiftPicture(ImageLoader& loader) {
-    loader.setSize(ofHeight(0.1), ofHeight(0.1));
+    loader.setSize(ofHeight(GIFT_PICTURE_SIDE), ofHeight(GIFT_PICTURE_SIDE));
 }
 
 } // namespace
