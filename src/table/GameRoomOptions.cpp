@@ -6,7 +6,7 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "table/TableEvents.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -6,9 +6,9 @@
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "shell/text/MoneyUtil.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

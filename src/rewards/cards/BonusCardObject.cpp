@@ -9,7 +9,6 @@
 #include "platform/kit/Button.h"
 #include "platform/motion/Clock.h"
 #include "platform/services/SocialNetwork.h"
-#include "rewards/Placement.h"
 #include "session/ServerConnection.h"
 #include "session/UserData.h"
 #include "session/share/Popup_ShareDisabled.h"
@@ -18,6 +17,7 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "table/cards/Card.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -5,11 +5,11 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Button.h"
 #include "platform/motion/Clock.h"
-#include "rewards/Placement.h"
 #include "rewards/cards/Popup_BonusCards.h"
 #include "session/UserData.h"
 #include "shell/popups/PopupManager.h"
 #include "table/cards/Card.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -6,7 +6,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "rewards/cards/BonusCardHandRankArea.h"
 #include "rewards/cards/BonusCardObject.h"
 #include "rewards/cards/BonusCardObjectsArea.h"
@@ -20,6 +19,7 @@
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FallbackButton.h"
 
 namespace fennimar {

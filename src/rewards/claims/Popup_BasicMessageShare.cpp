@@ -1,7 +1,7 @@
 #include "rewards/claims/Popup_BasicMessageShare.h"
 
-#include "rewards/Placement.h"
 #include "rewards/ShareRow.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -5,13 +5,13 @@
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "rewards/daily/DaysInARowBonusGrid.h"
 #include "shell/Kernel.h"
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

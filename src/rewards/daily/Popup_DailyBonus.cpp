@@ -2,7 +2,6 @@
 
 #include "platform/display/Image.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "rewards/cards/Popup_BonusCards.h"
 #include "rewards/daily/DailyBonusCards.h"
 #include "rewards/daily/DailyEliteBonusBanner.h"
@@ -14,6 +13,7 @@
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -2,11 +2,11 @@
 
 #include "platform/display/Image.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

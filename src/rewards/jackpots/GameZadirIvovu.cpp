@@ -4,13 +4,13 @@
 #include "platform/kit/Button.h"
 #include "platform/kit/Label.h"
 #include "platform/motion/Clock.h"
-#include "rewards/Placement.h"
 #include "rewards/jackpots/ZadirIvovuHelper.h"
 #include "session/ServerConnection.h"
 #include "shell/Kernel.h"
 #include "shell/text/TimeUtil.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -2,9 +2,9 @@
 
 #include "platform/display/Image.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -4,13 +4,13 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/LayoutGroup.h"
-#include "rewards/Placement.h"
 #include "session/ServerConnection.h"
 #include "shell/Kernel.h"
 #include "shell/banners/NotificationManager.h"
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

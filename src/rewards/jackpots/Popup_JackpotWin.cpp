@@ -1,8 +1,8 @@
 #include "rewards/jackpots/Popup_JackpotWin.h"
 
-#include "rewards/Placement.h"
 #include "rewards/ShareRow.h"
 #include "session/ServerConnection.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

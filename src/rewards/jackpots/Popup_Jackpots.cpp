@@ -4,7 +4,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Button.h"
-#include "rewards/Placement.h"
 #include "rewards/cards/BonusCards.h"
 #include "rewards/jackpots/GameZadirIvovu.h"
 #include "rewards/jackpots/ProgressiveJackpot.h"
@@ -12,6 +11,7 @@
 #include "shell/StateManager.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

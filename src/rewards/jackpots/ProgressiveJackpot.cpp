@@ -7,7 +7,6 @@
 #include "platform/kit/Button.h"
 #include "platform/kit/Label.h"
 #include "platform/motion/Clock.h"
-#include "rewards/Placement.h"
 #include "session/ServerConnection.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/popups/standard/Popup_BasicError.h"
@@ -15,6 +14,7 @@
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

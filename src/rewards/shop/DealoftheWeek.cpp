@@ -7,7 +7,6 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Button.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "rewards/shop/RedeemHelper.h"
 #include "rewards/shop/ShopHelper.h"
 #include "shell/Kernel.h"
@@ -15,6 +14,7 @@
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

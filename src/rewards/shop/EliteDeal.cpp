@@ -9,13 +9,13 @@
 #include "platform/display/Layout.h"
 #include "platform/kit/Button.h"
 #include "platform/kit/Label.h"
-#include "rewards/Placement.h"
 #include "rewards/shop/ShopHelper.h"
 #include "shell/DeviceUtil.h"
 #include "shell/Kernel.h"
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

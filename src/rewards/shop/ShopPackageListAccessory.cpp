@@ -3,7 +3,6 @@
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/lists/ItemRenderer.h"
-#include "rewards/Placement.h"
 #include "rewards/shop/Popup_Shop.h"
 #include "rewards/shop/ShopPackageData.h"
 #include "shell/Kernel.h"
@@ -11,6 +10,7 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "style/theme/Recipes.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FlashingLabel.h"
 #include "ui/lists/AccessoryPool.h"
 

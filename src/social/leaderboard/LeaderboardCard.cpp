@@ -11,7 +11,7 @@
 #include "social/profile/Popup_Profile.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FallbackLabel.h"
 
 namespace fennimar {

@@ -8,9 +8,9 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "table/TimerBar.h"
-#include "table/ViewParts.h"
 #include "table/actions/Popup_TableActionRaise.h"
 #include "table/panel/PlayerPanel.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -3,9 +3,10 @@
 #include "session/ServerConnection.h"
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
 #include "table/bar/WaitingListInfo.h"
 #include "table/seats/PlayerUserBox.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/ButtonExactLayout.h"
 
 namespace fennimar {

@@ -2,12 +2,13 @@
 
 #include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
 #include "table/actions/Popup_TableActionRaise.h"
 #include "table/bar/CentralPanel.h"
 #include "table/bar/HandStrengthMeter.h"
 #include "table/panel/PlayerPanel.h"
 #include "table/strip/BottomBarButtons.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -5,7 +5,8 @@
 #include "platform/motion/Clock.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

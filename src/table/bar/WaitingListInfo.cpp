@@ -7,7 +7,8 @@
 #include "shell/popups/PopupManager.h"
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -4,8 +4,9 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/motion/Clock.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
 #include "table/cards/Card.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

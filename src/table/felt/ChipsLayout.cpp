@@ -1,7 +1,8 @@
 #include "table/felt/ChipsLayout.h"
 
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -4,7 +4,8 @@
 
 #include "platform/core/Numbers.h"
 #include "style/Resource.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

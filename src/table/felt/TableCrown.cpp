@@ -1,7 +1,8 @@
 #include "table/felt/TableCrown.h"
 
 #include "style/Resource.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

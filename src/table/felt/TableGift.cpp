@@ -3,7 +3,8 @@
 #include "platform/kit/ImageLoader.h"
 #include "platform/motion/Clock.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -2,7 +2,8 @@
 
 #include "platform/kit/LayoutGroup.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

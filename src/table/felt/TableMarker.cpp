@@ -1,7 +1,7 @@
 #include "table/felt/TableMarker.h"
 
 #include "platform/motion/Clock.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

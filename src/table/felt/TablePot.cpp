@@ -2,8 +2,8 @@
 
 #include "shell/text/MoneyUtil.h"
 #include "style/Resource.h"
-#include "table/ViewParts.h"
 #include "table/felt/ChipsLayout.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -6,8 +6,8 @@
 #include "platform/motion/Clock.h"
 #include "shell/text/MoneyUtil.h"
 #include "style/Resource.h"
-#include "table/ViewParts.h"
 #include "table/felt/ChipsLayout.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -1,6 +1,6 @@
 #include "table/panel/BasePlayerPanelState.h"
 
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -3,7 +3,7 @@
 #include "platform/motion/Clock.h"
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FallbackLabel.h"
 
 namespace fennimar {

@@ -3,7 +3,7 @@
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
 #include "table/TableEvents.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

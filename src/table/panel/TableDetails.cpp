@@ -5,7 +5,8 @@
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -9,12 +9,13 @@
 #include "social/pickers/Popup_FlagSelect.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
 #include "table/cards/PlayerUserCards.h"
 #include "table/seats/TableUserFriendButton.h"
 #include "table/seats/TableUserLikeButton.h"
 #include "table/seats/UserAvatar.h"
 #include "table/seats/UserDetailsBox.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

@@ -7,13 +7,14 @@
 #include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "table/ShownTable.h"
 #include "table/cards/UserCards.h"
 #include "table/seats/TableUserFriendButton.h"
 #include "table/seats/TableUserLikeButton.h"
 #include "table/seats/UserAvatar.h"
 #include "table/seats/UserDetailsBox.h"
 #include "table/seats/UserSpeechBubble.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

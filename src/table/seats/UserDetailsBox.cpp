@@ -6,7 +6,7 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "table/TimerBar.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FallbackLabel.h"
 
 namespace fennimar {

@@ -5,7 +5,7 @@
 #include "shell/text/StringUtil.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 
 namespace fennimar {
 

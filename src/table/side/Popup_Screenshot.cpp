@@ -20,7 +20,7 @@
 #include "social/support/ProblemReport.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
+#include "ui/ViewParts.h"
 #include "ui/controls/FallbackButton.h"
 #include "ui/controls/KeyboardShift.h"
 

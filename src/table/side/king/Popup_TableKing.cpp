@@ -15,8 +15,8 @@
 #include "shell/text/TimeUtil.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
 #include "table/side/king/TableKingListAccessory.h"
+#include "ui/ViewParts.h"
 #include "ui/lists/AccessoryPool.h"
 
 namespace fennimar {

@@ -7,9 +7,9 @@
 #include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
-#include "table/ViewParts.h"
 #include "table/side/scenery/DealerSelectListAccessory.h"
 #include "table/side/scenery/TableSelectListAccessory.h"
+#include "ui/ViewParts.h"
 #include "ui/lists/PooledRow.h"
 
 namespace fennimar {

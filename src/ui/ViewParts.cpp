@@ -1,12 +1,8 @@
-#include "rewards/Placement.h"
+#include "ui/ViewParts.h"
 
 #include <algorithm>
 
-#include "platform/display/Image.h"
-#include "platform/display/Layout.h"
-#include "platform/kit/Button.h"
-#include "platform/kit/Label.h"
-#include "shell/Kernel.h"
+#include "platform/motion/Clock.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
 
@@ -15,6 +11,7 @@ namespace fennimar {
 namespace {
 
 constexpr double RAY_LENGTH = 0.2;
+constexpr double UNAVAILABLE_ALPHA = 0.3;
 
 } // namespace
 
@@ -51,6 +48,17 @@ Ref<Button> addTapArea(Sprite& parent, const Rect& area) {
     const auto button = parent.addChild(make<Button>(Theme::INVISIBLE_BUTTON));
     stretchOver(*button, area);
     return button;
+}
+
+void setAvailable(Control& control, bool available) {
+    control.setEnabled(available);
+    control.setAlpha(available ? 1 : UNAVAILABLE_ALPHA);
+}
+
+Scheduled fadeTo(DisplayObject& object, double alpha, bool animate, double seconds, Easing easing) {
+    if (animate) return clock().tween(object, seconds).to(ALPHA, alpha).ease(easing);
+    object.setAlpha(alpha);
+    return {};
 }
 
 } // namespace fennimar

@@ -11,29 +11,18 @@
 #include "platform/motion/Easing.h"
 #include "shell/Kernel.h"
 
-/// What the table's views are put together from.
+/// What the application's views, which never change their size, are put together from.
 namespace fennimar {
 
-class Room;
-
-/// The felt in its own coordinates.
-inline Rect feltArea() {
-    return {0, 0, Kernel::referenceScreenWidth, Kernel::contentArea.height};
+/// The part of `area` that `fractions` gives in shares of its width and height.
+constexpr Rect partOf(const Rect& area, const Rect& fractions) {
+    const Point corner = area.at({fractions.x, fractions.y});
+    return {corner.x, corner.y, fractions.width * area.width, fractions.height * area.height};
 }
 
-/// That fraction of the felt's height, by which nearly everything on the table is measured.
-inline double ofFeltHeight(double fraction) {
-    return fraction * Kernel::contentArea.height;
-}
-
-/// A part of something of that size, given in fractions of its width and height.
 constexpr Rect partOf(Size whole, const Rect& fractions) {
-    return {fractions.x * whole.width, fractions.y * whole.height, fractions.width * whole.width,
-            fractions.height * whole.height};
+    return partOf(Rect::ofSize(whole), fractions);
 }
-
-/// The room of the table on screen; null outside the game room.
-Room* shownTableRoom();
 
 /// A label or button of that style over the area.
 template <class T = Label>
@@ -54,6 +43,21 @@ Ref<T> pictureButton(std::string_view style, std::string_view picture, double he
     button->setSkin(skin);
     return button;
 }
+
+/// A picture as large as fits, in proportion.
+Ref<Image> addPicture(Sprite& parent, std::string_view name, const Rect& area, Anchor anchor = Anchor::CENTRE);
+
+/// A text that is drawn smaller where it would not fit, because no amount may lose its end.
+Ref<Label> addText(Sprite& parent, std::string_view styleName, const std::string& text, const Rect& area,
+                   Anchor anchor = Anchor::CENTRE);
+/// Gives such a label another text.
+void showText(Label& label, const std::string& text, const Rect& area, Anchor anchor = Anchor::CENTRE);
+
+/// The setting for good news: festive lights behind all that is in `content`, and rays round a picture there.
+void addFestiveBackdrop(Sprite& content, const Rect& area, const DisplayObject* picture = nullptr);
+
+/// A button that is not seen, over whatever is in the area.
+Ref<Button> addTapArea(Sprite& parent, const Rect& area);
 
 /// Enables the control, or disables and dims it.
 void setAvailable(Control& control, bool available);
