@@ -10,8 +10,11 @@
 
 #ifdef __SANITIZE_ADDRESS__
 /// Fontconfig links its records by offsets, not pointers, so the leak checker takes those that are in use for lost.
+/// The graphics driver keeps a little memory that it frees nowhere; its stacks end inside the driver, so only the
+/// driver's own allocations match. Both are read by every process that draws or lays out text.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so";
+    return "leak:libfontconfig.so\n"
+           "leak:_dri.so\n";
 }
 #endif
 
