@@ -1,5 +1,6 @@
 #include "lobby/State_Lobby.h"
 #include "platform/core/Trace.h"
+#include "platform/kit/Button.h"
 #include "platform/runtime/storage/Storage.h"
 #include "platform/services/SandboxSocialNetwork.h"
 #include "session/ServerConnection.h"
@@ -85,6 +86,7 @@ TEST_F(SignIn, TheSplashStaysThreeSecondsAndTheDesktopOffersOnlyAGuestAWayIn) {
     EXPECT_EQ(site.count(GATE), 0);
 
     waitFor("Facebook Login", 0.5);
+    EXPECT_FALSE(as<Button>(screen().find("Facebook Login")->object->parent())->isEnabled());
     tap("Facebook Login");
     wait(1);
     EXPECT_TRUE(sees("Guest"));

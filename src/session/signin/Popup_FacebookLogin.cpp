@@ -5,9 +5,11 @@
 #include "session/states/State_Connect.h"
 #include "shell/DeviceUtil.h"
 #include "shell/StateManager.h"
+#include "shell/popups/ButtonPanel.h"
 #include "shell/popups/PopupManager.h"
 #include "shell/text/StringData.h"
 #include "style/Theme.h"
+#include "ui/controls/FallbackButton.h"
 
 namespace fennimar {
 
@@ -16,6 +18,8 @@ namespace {
 constexpr double TEXT_WIDTH = 0.9;
 constexpr double FACEBOOK_TEXT_TOP = 0.51;
 constexpr double GUEST_TEXT_TOP = 0.558;
+
+constexpr std::string_view FACEBOOK_BUTTON_NAME = "facebookLogin";
 
 void signInWithFacebook() {
     if (!DeviceUtil::Instance().isDesktop()) StateManager::Instance().switchState(make<State_Connect>(true));
@@ -33,9 +37,13 @@ Ref<Label> description(std::string_view id) {
 
 Popup_FacebookLogin::Popup_FacebookLogin() {
     setButtons({
-        {StringData::getString("FACEBOOK_LOGIN"), signInWithFacebook},
-        {StringData::getString("GUEST_LOGIN"), signUpAsGuest},
+        {.label = StringData::getString("FACEBOOK_LOGIN"),
+         .triggeredHandler = signInWithFacebook,
+         .name = std::string(FACEBOOK_BUTTON_NAME)},
+        {.label = StringData::getString("GUEST_LOGIN"), .triggeredHandler = signUpAsGuest},
     });
+    // The desktop has no social network, so the button is shown dimmed rather than looking as if it would work.
+    _buttons->getButtonByName(FACEBOOK_BUTTON_NAME)->setEnabled(!DeviceUtil::Instance().isDesktop());
 }
 
 void Popup_FacebookLogin::init() {
