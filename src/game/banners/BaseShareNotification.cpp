@@ -1,6 +1,7 @@
 #include "game/banners/BaseShareNotification.h"
 
 #include "platform/kit/Button.h"
+#include "platform/services/SocialNetwork.h"
 #include "session/SessionManager.h"
 #include "shell/Config.h"
 #include "shell/banners/NotificationManager.h"
@@ -9,6 +10,8 @@
 namespace fennimar {
 
 BaseShareNotification::BaseShareNotification(const std::string& message) : BaseMessageWithButtonsNotification(message) {
+    // A device without the social network could never share, so it is not offered there.
+    if (!socialNetwork().isSupported()) return;
     addButtons({{.label = StringData::getString("NOTIFICATION_SHARE_BUTTON"),
                  .triggeredHandler = guarded(&BaseShareNotification::share),
                  .styleNames = {StyleNames::SHARE_BUTTON},

@@ -5,7 +5,8 @@
 
 namespace fennimar {
 
-/// A banner with good news and a button that shares it. It goes once the news has been shared.
+/// A banner with good news and, where the device has the social network, a button that shares it. It goes once the
+/// news has been shared.
 class BaseShareNotification : public BaseMessageWithButtonsNotification {
 public:
     static constexpr const char* SHARE_BUTTON_NAME = "ShareButton";
