@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,7 @@ std::string record(char separator, const Values&... values) {
 template <class Items, class Write>
 std::string listOf(const Items& items, char separator, Write write) {
     std::vector<std::string> pieces;
+    if constexpr (std::ranges::sized_range<const Items>) pieces.reserve(std::ranges::size(items));
     for (const auto& item : items) pieces.push_back(field(std::invoke(write, item)));
     return join(pieces, std::string_view(&separator, 1));
 }

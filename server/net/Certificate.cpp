@@ -1,5 +1,6 @@
 #include "server/net/Certificate.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 

@@ -15,7 +15,7 @@ std::vector<std::string> listFonts() {
     for (PangoFontFamily* family : std::span(families, static_cast<std::size_t>(count))) {
         names.emplace_back(pango_font_family_get_name(family));
     }
-    g_free(families);
+    g_free(static_cast<gpointer>(families));
     return names;
 }
 

@@ -64,6 +64,8 @@ struct Rect {
     constexpr Size size() const { return {width, height}; }
     constexpr Point at(Anchor anchor) const { return {x + anchor.x * width, y + anchor.y * height}; }
     constexpr Point centre() const { return at(Anchor::CENTRE); }
+    // Written so that a side that is not a number makes it empty.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
 
     /// Smaller by a margin on each side; a negative margin makes it larger.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 
 #include "platform/core/Numbers.h"
@@ -84,8 +85,8 @@ Rect Sprite::localBounds() const {
 }
 
 DisplayObject* Sprite::hitTest(Point local) {
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (DisplayObject* hit = (*child)->hitTestFromParent(local)) return _isTouchGroup ? this : hit;
+    for (const auto& child : std::views::reverse(_children)) {
+        if (DisplayObject* hit = child->hitTestFromParent(local)) return _isTouchGroup ? this : hit;
     }
     return nullptr;
 }

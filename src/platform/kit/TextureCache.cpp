@@ -16,7 +16,8 @@ Ref<Texture> TextureCache::add(const std::string& address, Ref<Texture> texture)
 
 void TextureCache::release(const std::string& address) {
     const auto entry = _entries.find(address);
-    if (entry == _entries.end() || entry->second.users == 0 || --entry->second.users > 0) return;
+    if (entry == _entries.end() || entry->second.users == 0) return;
+    if (--entry->second.users > 0) return;
     _unused.push_back(address);
     if (_unused.size() > _maxUnused) {
         _entries.erase(_unused.front());

@@ -16,7 +16,10 @@ public:
         while (_call && _time >= _interval - TIME_TOLERANCE) {
             _time -= _interval;
             const Callback<> call = _call;
-            if (_times != FOREVER && --_times == 0) dispose();
+            if (_times != FOREVER) {
+                --_times;
+                if (_times == 0) dispose();
+            }
             call();
             if (_interval == 0) break;
         }

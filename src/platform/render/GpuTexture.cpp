@@ -1,5 +1,7 @@
 #include "platform/render/GpuTexture.h"
 
+#include <utility>
+
 #include <GLES2/gl2.h>
 
 namespace fennimar {

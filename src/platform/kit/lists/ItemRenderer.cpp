@@ -58,7 +58,7 @@ ImageLoader& ItemRenderer::iconLoader() {
 
 void ItemRenderer::setItemSkin(Ref<Image> skin, TextureFunction function) {
     _itemSkin = skin;
-    setSkin(std::move(skin));
+    setSkin(skin);
     setFunction(_skinFunction, std::move(function));
 }
 

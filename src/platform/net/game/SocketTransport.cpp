@@ -162,8 +162,8 @@ struct SocketTransport::Network {
 SocketTransport::SocketTransport(const std::filesystem::path& authorityFile) : _network(std::make_shared<Network>()) {
     // An authority that cannot be read is one that is not trusted, which shows when a link is opened.
     boost::system::error_code ignored;
-    if (!authorityFile.empty()) _network->tls.load_verify_file(authorityFile, ignored);
-    _network->tls.set_default_verify_paths(ignored);
+    if (!authorityFile.empty()) static_cast<void>(_network->tls.load_verify_file(authorityFile, ignored));
+    static_cast<void>(_network->tls.set_default_verify_paths(ignored));
     SSL_CTX_set_min_proto_version(_network->tls.native_handle(), TLS1_2_VERSION);
 }
 
