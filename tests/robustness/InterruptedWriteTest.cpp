@@ -40,7 +40,7 @@ const KeptFile KEPT_FILES[] = {
 bool killedAfter(int stops, const std::function<void()>& step) {
     const pid_t child = ::fork();
     if (child == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(1);
         ::raise(SIGSTOP);
         step();
         ::_exit(0);
@@ -48,7 +48,7 @@ bool killedAfter(int stops, const std::function<void()>& step) {
     int status = 0;
     ::waitpid(child, &status, 0);
     for (int stop = 0; stop < stops && WIFSTOPPED(status); ++stop) {
-        ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) break;
         ::waitpid(child, &status, 0);
     }
     const bool finished = WIFEXITED(status);
@@ -56,6 +56,7 @@ bool killedAfter(int stops, const std::function<void()>& step) {
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
     }
+    EXPECT_TRUE(!finished || WEXITSTATUS(status) == 0) << "this system does not let a test trace its child";
     return !finished;
 }
 
@@ -75,12 +76,12 @@ protected:
 
 TEST_P(InterruptedWriteTest, AKilledWriteLeavesTheOldContentOrTheNew) {
     const KeptFile& file = GetParam();
-    for (const bool isFirst : {true, false}) {
-        if (!isFirst) {
+    // The first write, and one over an older version.
+    for (const std::string old : {"", "1"}) {
+        if (!old.empty()) {
             file.write(1);
             reopen();
         }
-        const std::string old = isFirst ? "" : "1";
         std::set<std::string> seen;
         int stops = 0;
         while (killedAfter(stops++, [&] { file.write(2); })) {

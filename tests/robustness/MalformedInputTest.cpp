@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 
@@ -26,7 +27,7 @@
 namespace fennimar {
 namespace {
 
-// What the game reads from the server and the web. Set FENNIMAR_FUZZ_MESSAGES for a longer run and
+// What the game reads from the server and the web. Set FENNIMAR_FUZZ_ROUNDS for a longer run and
 // FENNIMAR_FUZZ_SEED to repeat one that failed.
 
 /// Every reply that the game acts on.
@@ -90,53 +91,38 @@ public:
         return std::data(range)[below(std::size(range))];
     }
 
+    /// What the fields of the messages hold: each kind alone in a round of its own, and then all mixed.
+    enum class Kind { EMPTY, NEGATIVE, HUGE, TEXT, MIXED };
+    static constexpr int KINDS = 5;
+    void setKind(Kind kind) { _kind = kind; }
+
     std::string field() {
-        static const std::string HUGE_TEXT(70'000, 'W');
+        static const std::string HUGE_TEXT(20'000, 'W');
         static const std::string HUGE_NUMBER(400, '9');
-        static const std::string PIECES[] = {
-            "",
-            "0",
-            "1",
-            "-1",
-            "2",
-            "8",
-            "9",
-            "255",
-            "-2147483649",
-            "2147483648",
-            "1e308",
-            "-1e308",
-            "nan",
-            "inf",
-            "0.5",
-            "-0.5",
-            "abc",
-            "true",
-            std::string(BROKEN_UTF8),
-            "caf\xc3\xa9",
-            "\xe2\x98\x83",
-            ";",
-            ":",
-            ",",
-            "|",
-            "Td",
-            "As",
-            "Zz",
-            "11",
-            "{",
-            "{}",
-            "[]",
-            "{\"topUsers\":\"1,A,5|2\",\"myself\":7}",
-            "<b>x</b>",
-            "%s%n{}",
-            HUGE_NUMBER,
-            HUGE_TEXT,
+        // clang-format off
+        static const std::string NEGATIVE[] = {"-1", "-2", "-2147483649", "-1e308", "-0.5", "-inf"};
+        static const std::string LARGE[] = {
+            "8", "9", "10", "255", "65536", "2147483648", "1e308", "inf", "nan", HUGE_NUMBER,
         };
+        static const std::string TEXTS[] = {
+            "", "0", "1", "0.5", "abc", "true", std::string(BROKEN_UTF8), "caf\xc3\xa9", "\xe2\x98\x83", ";", ":",
+            ",", "|", "Td", "As", "Zz", "11", "{", "{}", "[]", R"({"topUsers":"1,A,5|2","myself":7})", "<b>x</b>",
+            "%s%n{}",
+        };
+        // clang-format on
         static const char SEPARATORS[] = ";:,|";
-        if (chance(55)) return pick(PIECES);
+        const auto piece = [this] {
+            switch (_kind == Kind::MIXED ? static_cast<Kind>(below(KINDS - 1)) : _kind) {
+                case Kind::EMPTY: return std::string();
+                case Kind::NEGATIVE: return pick(NEGATIVE);
+                case Kind::HUGE: return chance(5) ? HUGE_TEXT : pick(LARGE);
+                default: return pick(TEXTS);
+            }
+        };
+        if (chance(60)) return piece();
         // Records and lists of nearly the right shape.
         std::string joined;
-        for (std::size_t piece = below(12); piece-- > 0;) joined += pick(PIECES) + SEPARATORS[below(4)];
+        for (std::size_t count = below(12); count-- > 0;) joined += piece() + SEPARATORS[below(4)];
         return joined;
     }
 
@@ -173,9 +159,10 @@ public:
         return message.set("fields", Json::array(std::move(fields)));
     }
 
-    Json variables(std::string_view op, std::string_view key, int target, const auto& names) {
-        Json vars = Json::object();
-        for (std::size_t count = 1 + below(3); count-- > 0;) vars.set(pick(names), chance(15) ? Json() : Json(field()));
+    /// Sets `name`, and perhaps others of `names`, to junk or deletes them.
+    Json variables(std::string_view op, std::string_view key, int target, std::string_view name, const auto& names) {
+        Json vars = Json::object({{std::string(name), chance(15) ? Json() : Json(field())}});
+        for (std::size_t count = below(3); count-- > 0;) vars.set(pick(names), chance(15) ? Json() : Json(field()));
         return Json::object({{"op", op}, {std::string(key), chance(90) ? Json(target) : value()}, {"vars", vars}});
     }
 
@@ -195,14 +182,20 @@ public:
         }
     }
 
+    std::mt19937& random() { return _random; }
+
 private:
     std::mt19937 _random;
+    Kind _kind = Kind::MIXED;
 };
 
+/// A message that holds bytes which are not UTF-8 is not JSON, and the game drops it whole; so most messages have
+/// a piece of sound text there instead, and reach what reads them.
 std::string withBrokenText(std::string message, Junk& junk) {
     static const std::string_view BROKEN[] = {"\xff\xfe", "\xc3", "\xe2\x82", "\xc0\xaf", "\xed\xa0\x80"};
+    const bool breaks = junk.chance(10);
     for (auto at = message.find(BROKEN_UTF8); at != std::string::npos; at = message.find(BROKEN_UTF8, at)) {
-        message.replace(at, BROKEN_UTF8.size(), junk.pick(BROKEN));
+        message.replace(at, BROKEN_UTF8.size(), breaks ? junk.pick(BROKEN) : "\xf0\x9f\x82\xa1");
     }
     return message;
 }
@@ -239,12 +232,20 @@ public:
         start();
     }
 
-    /// Delivers `count` messages of junk, with time passing between them, and then one of the endings.
-    void deliver(Junk& junk, int count) {
+    /// Delivers every kind of message in the catalogue, with junk, in a new order in each round, with time passing
+    /// between them; and then one of the endings.
+    void deliver(Junk& junk, int rounds) {
         for (std::string_view piece : WEB_ANSWERS) site.answer(std::string(piece), junk.body());
-        for (int message = 0; message < count && !ServerConnection::IsDisconnected(); ++message) {
-            pushText(withBrokenText(next(junk), junk));
-            if (junk.chance(10)) wait(0.5);
+        for (int round = 0; round < rounds; ++round) {
+            junk.setKind(static_cast<Junk::Kind>(std::min(round, Junk::KINDS - 1)));
+            std::vector<std::function<Json()>> catalogue = kinds(junk);
+            std::ranges::shuffle(catalogue, junk.random());
+            for (const auto& kind : catalogue) {
+                if (ServerConnection::IsDisconnected()) return;
+                pushText(withBrokenText(kind().dump(), junk));
+                if (junk.chance(10)) wait(0.5);
+            }
+            pushText(junk.field());
         }
         wait(5);
         if (ServerConnection::IsDisconnected()) return;
@@ -254,21 +255,28 @@ public:
     }
 
 private:
-    std::string next(Junk& junk) {
-        const ServerConnection& connection = ServerConnection::Instance();
-        const auto& users = connection.getUserList();
-        int user = connection.getMyUserId();
-        if (!users.empty() && junk.chance(50)) user = std::next(users.begin(), junk.below(users.size()))->first;
-
-        switch (junk.below(20)) {
-            case 0: return junk.push(junk.pick(PUSHES)).dump();
-            case 1:
-            case 2: return junk.variables("roomVars", "room", connection.getActiveRoomId(), ROOM_VARIABLES).dump();
-            case 3: return junk.variables("userVars", "user", user, USER_VARIABLES).dump();
-            case 4: return junk.operation(junk.pick(OPERATIONS)).dump();
-            case 5: return junk.chance(50) ? junk.field() : junk.value().dump();
-            default: return junk.reply(junk.pick(REPLIES)).dump();
+    static std::vector<std::function<Json()>> kinds(Junk& junk) {
+        const auto user = [&junk] {
+            const ServerConnection& connection = ServerConnection::Instance();
+            const auto& users = connection.getUserList();
+            if (users.empty() || junk.chance(50)) return connection.getMyUserId();
+            return std::next(users.begin(), static_cast<long>(junk.below(users.size())))->first;
+        };
+        const auto room = [] { return ServerConnection::Instance().getActiveRoomId(); };
+        std::vector<std::function<Json()>> kinds;
+        for (std::string_view name : REPLIES) kinds.emplace_back([&junk, name] { return junk.reply(name); });
+        for (std::string_view type : PUSHES) kinds.emplace_back([&junk, type] { return junk.push(type); });
+        for (std::string_view name : ROOM_VARIABLES) {
+            kinds.emplace_back(
+                [&junk, room, name] { return junk.variables("roomVars", "room", room(), name, ROOM_VARIABLES); });
         }
+        for (std::string_view name : USER_VARIABLES) {
+            kinds.emplace_back(
+                [&junk, user, name] { return junk.variables("userVars", "user", user(), name, USER_VARIABLES); });
+        }
+        for (std::string_view op : OPERATIONS) kinds.emplace_back([&junk, op] { return junk.operation(op); });
+        kinds.emplace_back([&junk] { return junk.value(); });
+        return kinds;
     }
 };
 
@@ -327,7 +335,7 @@ TEST_P(MalformedInputTest, JunkFromTheServerOrTheWebNeitherCrashesNorHangsTheGam
         return;
     }
     GetParam().enter(*this);
-    deliver(junk, setting("FENNIMAR_FUZZ_MESSAGES", 300));
+    deliver(junk, setting("FENNIMAR_FUZZ_ROUNDS", Junk::KINDS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, MalformedInputTest, testing::ValuesIn(PLACES),
