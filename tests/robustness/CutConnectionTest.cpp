@@ -122,7 +122,7 @@ TEST_P(CutConnectionTest, AfterEachMessageTheGameSaysSoAndLeadsBackInWithNothing
     wait(AFTERMATH);
     const int messages = messagesReceived() - first;
     ASSERT_GT(messages, 0);
-    // FENNIMAR_CUT_EVERY=1 for a run that tries every message.
+    // FENNIMAR_CUT_EVERY=N tries only every Nth message, for a quicker round.
     const char* every = std::getenv("FENNIMAR_CUT_EVERY");
     const int stride = every ? std::max(1, std::atoi(every)) : 1;
 

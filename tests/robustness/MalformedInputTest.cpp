@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "game/Table.h"
 #include "game/gifts/Popup_Gifts.h"
 #include "lobby/Popup_Settings.h"
 #include "lobby/privaterooms/Popup_PrivateRoom.h"
+#include "lobby/tables/Popup_ZoneNavigator.h"
 #include "rewards/cards/Popup_BonusCards.h"
 #include "rewards/jackpots/Popup_Jackpots.h"
 #include "rewards/shop/Popup_Shop.h"
@@ -19,6 +21,8 @@
 #include "social/pickers/Popup_FlagSelect.h"
 #include "social/profile/Popup_Profile.h"
 #include "social/support/Popup_Support.h"
+#include "table/side/chat/Popup_ChatDealer.h"
+#include "table/side/chat/Popup_ChatPlayer.h"
 #include "table/side/king/Popup_TableKing.h"
 #include "table/side/mute/Popup_MuteUsers.h"
 #include "table/side/scenery/Popup_DealersAndTables.h"
@@ -221,6 +225,8 @@ public:
         buyIn("$10 K");
     }
 
+    static Table& tableShown() { return *table(); }
+
     void open(Ref<BasePopup> popup) {
         PopupManager::Instance().push(std::move(popup));
         wait(1);
@@ -308,6 +314,10 @@ const Place PLACES[] = {
     {"FlagSelect", opening<Popup_FlagSelect>()},
     {"InviteFriends", opening<Popup_InviteFriends>()},
     {"Support", opening<Popup_Support>()},
+    {"ZoneNavigator",
+     [](MalformedInputTest& test) {
+         test.open(make<Popup_ZoneNavigator>(ServerConnection::Instance().currentZone()));
+     }},
     {"Table", [](MalformedInputTest& test) { test.sitDown(); }},
     {"TableKing", openingAtTable<Popup_TableKing>(nullptr)},
     {"MuteUsers", openingAtTable<Popup_MuteUsers>(nullptr)},
@@ -317,6 +327,16 @@ const Place PLACES[] = {
          test.sitDown();
          const std::string own = ServerConnection::Instance().getMyUserName();
          test.open(make<Popup_Gifts>(ServerConnection::Instance().getMyUserId(), own, "Ann"));
+     }},
+    {"ChatPlayer",
+     [](MalformedInputTest& test) {
+         test.sitDown();
+         test.open(make<Popup_ChatPlayer>(MalformedInputTest::tableShown().userChatHandler(), nullptr));
+     }},
+    {"ChatDealer",
+     [](MalformedInputTest& test) {
+         test.sitDown();
+         test.open(make<Popup_ChatDealer>(MalformedInputTest::tableShown().dealerChatHandler(), nullptr));
      }},
 };
 
