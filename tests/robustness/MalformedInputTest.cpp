@@ -345,10 +345,9 @@ void PrintTo(const Place& place, std::ostream* out) {
 }
 
 TEST_P(MalformedInputTest, JunkFromTheServerOrTheWebNeitherCrashesNorHangsTheGame) {
-    const unsigned seed =
-        setting("FENNIMAR_FUZZ_SEED", 1) + static_cast<unsigned>(std::hash<std::string_view>{}(GetParam().name));
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
-    Junk junk(seed);
+    const int seed = setting("FENNIMAR_FUZZ_SEED", 1);
+    SCOPED_TRACE(testing::Message() << "FENNIMAR_FUZZ_SEED=" << seed);
+    Junk junk(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string_view>{}(GetParam().name)));
     if (!GetParam().enter) {
         signInAgainstJunk(junk);
         wait(30);
