@@ -66,6 +66,7 @@ public:
         watch(*_room);
         if (!table()->isSeated()) buyIn("$10 K");
     }
+    /// The deal begins by itself.
     void playOn() {}
     bool hasHandEnded() { return contains(dealerLog(), " won "); }
 
