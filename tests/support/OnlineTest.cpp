@@ -34,13 +34,13 @@ public:
             raise(CLOSED, {});
             return;
         }
-        test._line = _line = test.local.connect([this](std::string message) { raise(MESSAGE, std::move(message)); },
+        test._line = _line = test.local.connect([this](std::string message) { receive(std::move(message)); },
                                                 [this] { raise(CLOSED, {}); });
         raise(OPENED, {});
     }
 
     void send(std::string message) override {
-        if (_test.note(Json::read(message))) _line->toServer(message);
+        if (!_isFailing && _test.note(Json::read(message))) _line->toServer(message);
     }
 
 protected:
@@ -50,6 +50,15 @@ protected:
     }
 
 private:
+    void receive(std::string message) {
+        if (_isFailing) return;
+        raise(MESSAGE, std::move(message));
+        if (++_test._received != _test._cutAfter) return;
+        // The server is still sending, so the line is cut once the message has been delivered.
+        _isFailing = true;
+        _inbox->post(guarded([this] { _line->cut(); }));
+    }
+
     template <class Payload>
     void raise(const Event<Payload>& event, std::type_identity_t<Payload> payload) {
         _inbox->post(guarded([this, event, payload = std::move(payload)] { dispatch(event, payload); }));
@@ -58,6 +67,7 @@ private:
     OnlineTest& _test;
     std::shared_ptr<DeliveryInbox> _inbox = deliveries().inbox();
     std::shared_ptr<server::Line> _line;
+    bool _isFailing = false;
 };
 
 class OnlineTest::Transport final : public GameTransport {
@@ -98,9 +108,13 @@ server::AccountId OnlineTest::enterLobby(const std::string& name) {
 }
 
 void OnlineTest::pushMessage(const Json& message) {
+    pushText(message.dump());
+}
+
+void OnlineTest::pushText(const std::string& message) {
     const auto line = _line.lock();
     ASSERT_TRUE(line && line->isOpen()) << "The game is not connected.";
-    line->send(message.dump());
+    line->send(message);
     nextFrame();
 }
 

@@ -38,8 +38,15 @@ protected:
         pushMessage(server::replyMessage(server::reply(name, values...)));
     }
     void pushMessage(const Json& message);
+    /// Any text at all, JSON or not, as one message from the server.
+    void pushText(const std::string& message);
     /// As when the network fails.
     void cutLink();
+    /// The server's messages that have reached the game, over all its links so far.
+    int messagesReceived() const { return _received; }
+    /// Cuts the link right after the server's message of that number (as `messagesReceived` counts) has reached the
+    /// game. Whatever either side sends after it is lost, as when the network fails.
+    void cutAfterMessage(int number) { _cutAfter = number; }
     /// The parameters of each command of that name that the game has sent over a socket, oldest first.
     std::vector<Json> sent(std::string_view command) const;
 
@@ -59,6 +66,8 @@ private:
     std::weak_ptr<server::Line> _line;
     std::vector<Json> _commands;
     server::AccountId _ownId = 0;
+    int _received = 0;
+    int _cutAfter = -1;
 };
 
 } // namespace fennimar

@@ -17,6 +17,10 @@ void keep(Object& object) {
     object.atDispose([&object] { std::erase(kept(), &object); });
 }
 
+void forget(const Object& object) {
+    std::erase_if(kept(), [&object](const Ref<Object>& kept) { return kept.get() == &object; });
+}
+
 void clear() {
     // Disposing one object may bring another into being, which then goes too.
     do {

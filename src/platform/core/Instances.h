@@ -11,6 +11,8 @@ namespace Instances {
 
 /// Keeps the object until it is disposed.
 void keep(Object& object);
+/// Lets go of an object whose constructor threw after it was kept, and which is therefore never disposed.
+void forget(const Object& object);
 
 /// Disposes everything kept, newest first, and frees what that releases. The next application starts from nothing.
 void clear();

@@ -57,6 +57,7 @@ Object::~Object() {
     for (const auto& source : _sources) {
         if (source) unlisten(*source);
     }
+    if (!_disposed) Instances::forget(*this);
     if (_awaitsCollection) std::erase(unreferenced(), this);
 }
 

@@ -27,6 +27,14 @@ struct Only : Single<Only> {
     int uses = 0;
 };
 
+/// As the game's main object, when its pictures are missing.
+struct Failing : Single<Failing> {
+    Failing() {
+        listen(Only::Instance(), PING, [] {});
+        throw std::runtime_error("missing");
+    }
+};
+
 class ObjectTest : public testing::Test {
 protected:
     ~ObjectTest() override { Instances::clear(); }
@@ -120,6 +128,14 @@ TEST_F(ObjectTest, ASingleInstanceLastsUntilTheRegistryIsCleared) {
     Instances::clear();
     EXPECT_FALSE(Only::instanceExists());
     EXPECT_EQ(Only::Instance().uses + perRun<int>(), 0);
+}
+
+TEST_F(ObjectTest, ASingleInstanceWhoseConstructorThrowsLeavesNothingBehind) {
+    EXPECT_THROW(make<Failing>(), std::runtime_error);
+    EXPECT_FALSE(Failing::instanceExists());
+    Only::Instance().dispatch(PING);
+    Instances::clear();
+    EXPECT_THROW(make<Failing>(), std::runtime_error);
 }
 
 } // namespace
