@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <ranges>
 #include <span>
 
 #include "platform/kit/text/TextInput.h"
@@ -173,10 +174,7 @@ protected:
         const Point from = target->bounds.at({fraction(), fraction()});
         const Point to = somewhere();
         note("drag \"{}\" to {:.0f} {:.0f}", target->text.empty() ? target->picture : target->text, to.x, to.y);
-        if (pick(2) == 0)
-            pilot.drag(from, to);
-        else
-            pilot.flick(from, to);
+        dragOrFlick(from, to);
     }
 
     void tapAnywhere() {
@@ -189,6 +187,10 @@ protected:
         const Point from = somewhere();
         const Point to = somewhere();
         note("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y);
+        dragOrFlick(from, to);
+    }
+
+    void dragOrFlick(Point from, Point to) {
         if (pick(2) == 0)
             pilot.drag(from, to);
         else
@@ -274,9 +276,8 @@ protected:
     static std::optional<Sighting> topmostWayOut() {
         const BasePopup* popup = topmostPopup();
         const ScreenReader reader = popup ? ScreenReader(*popup) : ScreenReader();
-        const auto& sightings = reader.sightings();
-        for (auto sighting = sightings.rbegin(); sighting != sightings.rend(); ++sighting) {
-            if (isWayOut(*sighting)) return *sighting;
+        for (const Sighting& sighting : reader.sightings() | std::views::reverse) {
+            if (isWayOut(sighting)) return sighting;
         }
         return std::nullopt;
     }
