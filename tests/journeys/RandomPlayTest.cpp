@@ -5,6 +5,8 @@
 #include <ranges>
 #include <span>
 
+#include "platform/kit/Button.h"
+#include "platform/kit/text/TextArea.h"
 #include "platform/kit/text/TextInput.h"
 #include "platform/runtime/Runtime.h"
 #include "session/signin/Popup_GuestLogin.h"
@@ -31,7 +33,8 @@ constexpr std::size_t EVENTS_REMEMBERED = 80;
 constexpr std::size_t TOPMOST = 12;
 
 /// Taps on these lead back to the lobby: crosses and the answers to every notice, the table's way out, a new guest's
-/// way in after signing out, and Reconnect after a lost connection. The topmost on screen is tapped first.
+/// way in after signing out, and Reconnect after a lost connection. The topmost on screen is tapped first, once a tap
+/// beside the field has put any keyboard away; a side panel closes at a tap beside it.
 constexpr std::string_view WAYS_OUT[] = {
     GFX_COMMON_CROSS,
     GFX_BOTTOM_BAR_CLOSE_BUTTON,
@@ -210,12 +213,20 @@ protected:
         pilot.key(name);
     }
 
+    /// Sometimes with a finger on the screen, as when a call comes in during a drag.
     void goAway() {
         const double seconds = 1 + pick(120);
-        note("background for {:.0f} s", seconds);
+        const bool isPressing = pick(2) == 0;
+        const Point point = somewhere();
+        note("background for {:.0f} s{}", seconds, isPressing ? " while pressing" : "");
+        if (isPressing) pilot.press(point);
         pilot.background();
         pilot.wait(seconds);
         pilot.foreground();
+        if (isPressing) {
+            pilot.moveTo(somewhere());
+            pilot.release();
+        }
     }
 
     /// Lets hands be dealt, popups arrive and animations end.
@@ -238,6 +249,10 @@ protected:
             }
             if (const auto* signUp = signingUp()) {
                 signUpAgain(*signUp);
+            } else if (const auto inert = runtime().textEntry() ? somewhereInert() : std::nullopt) {
+                // The keyboard may hide the cross, and the back key is the game's own.
+                note("  tap beside the field");
+                pilot.tap(*inert);
             } else if (const auto way = topmostWayOut()) {
                 note("  tap \"{}\"", way->text.empty() ? way->picture : way->text);
                 pilot.tap(way->bounds.centre());
@@ -292,6 +307,25 @@ protected:
                 DisplayObject* hit = stage().hitTest(point);
                 while (hit && hit->parent() != panel) hit = hit->parent();
                 if (hit && hit == panel->childAt(0)) return point;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A point where a tap touches neither a button nor a field, and so only puts the keyboard away.
+    static std::optional<Point> somewhereInert() {
+        constexpr int LINES = 5;
+        const auto isLive = [](DisplayObject* object) {
+            return as<Button>(object) || as<TextInput>(object) || as<TextArea>(object);
+        };
+        for (int down = 0; down < LINES; ++down) {
+            for (int across = 0; across < LINES; ++across) {
+                const Point point = at((across + 0.5) / LINES, (down + 0.5) / LINES);
+                bool isOnSomethingLive = false;
+                for (DisplayObject* hit = stage().hitTest(point); hit; hit = hit->parent()) {
+                    isOnSomethingLive = isOnSomethingLive || isLive(hit);
+                }
+                if (!isOnSomethingLive) return point;
             }
         }
         return std::nullopt;
