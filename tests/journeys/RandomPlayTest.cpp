@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -76,6 +75,15 @@ const std::string TYPED[] = {
 
 constexpr std::string_view KEYS[] = {"enter", "backspace", "back", "escape", "ctrl+a", "shift+left", "left", "tab"};
 
+struct Device {
+    const char* name;
+    DeviceProfile profile;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
 long settingOr(const char* name, long otherwise) {
     const char* value = std::getenv(name);
     return value && *value ? std::strtol(value, nullptr, 10) : otherwise;
@@ -90,9 +98,9 @@ bool isWayOut(const Sighting& sighting) {
 
 /// Ann plays at random against the real server: taps, drags, typing, keys, pauses and trips to the background. Now and
 /// then she must find her way back to the lobby. Set `FENNIMAR_RANDOM_SEED` to replay a run.
-class RandomPlay : public AtTableTest, public testing::WithParamInterface<DeviceProfile> {
+class RandomPlay : public AtTableTest, public testing::WithParamInterface<Device> {
 protected:
-    RandomPlay() : AtTableTest(GetParam()) {}
+    RandomPlay() : AtTableTest(GetParam().profile) {}
 
     void SetUp() override {
         AtTableTest::SetUp();
@@ -365,10 +373,9 @@ TEST_P(RandomPlay, NoEventCrashesTheGameOrStrandsThePlayer) {
     play(settingOr("FENNIMAR_RANDOM_EVENTS", SHORT_FORM));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, RandomPlay, testing::Values(PHONE, TABLET, DESKTOP),
-                         [](const testing::TestParamInfo<DeviceProfile>& info) {
-                             return std::string(std::array{"Phone", "Tablet", "Desktop"}.at(info.index));
-                         });
+INSTANTIATE_TEST_SUITE_P(Devices, RandomPlay,
+                         testing::Values(Device{"Phone", PHONE}, Device{"Tablet", TABLET}, Device{"Desktop", DESKTOP}),
+                         [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace fennimar
