@@ -110,8 +110,7 @@ double Bench::timedFrame(double seconds) {
     return secondsSince(began);
 }
 
-// The game, if any, is hidden meanwhile, so that only the picture is drawn.
-void Bench::floor(benchmark::State& state) {
+Ref<Image> Bench::makeFloorPicture() {
     Bitmap picture(Rig::SCREEN.width, Rig::SCREEN.height, false);
     Bitmap::Pixel* pixel = picture.data();
     for (int y = 0; y < picture.height(); ++y) {
@@ -119,23 +118,30 @@ void Bench::floor(benchmark::State& state) {
             *pixel++ = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 96, 255};
         }
     }
+    return make<Image>(Texture::fromBitmap(std::move(picture)));
+}
+
+// The game, if any, is hidden meanwhile, so that only the picture is drawn.
+double Bench::floorFrame() {
     std::vector<Ref<DisplayObject>> hidden;
     for (const auto& child : stage().children()) {
         if (child->isVisible()) hidden.push_back(child);
     }
     for (const auto& child : hidden) child->setVisible(false);
-    auto image = stage().addChild(make<Image>(Texture::fromBitmap(std::move(picture))));
-    image->setSize(stage().localBounds().size());
+    stage().addChild(_floorPicture);
+    _floorPicture->setSize(stage().localBounds().size());
+    const auto began = Wall::now();
     _rig.draw();
-    for (auto _ : state) {
-        const auto began = Wall::now();
-        _rig.draw();
-        state.SetIterationTime(secondsSince(began));
-    }
-    state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
-    image->dispose();
+    const double seconds = secondsSince(began);
+    stage().removeChild(*_floorPicture);
     for (const auto& child : hidden) child->setVisible(true);
-    _rig.step();
+    return seconds;
+}
+
+void Bench::floor(benchmark::State& state) {
+    static_cast<void>(floorFrame());
+    for (auto _ : state) state.SetIterationTime(floorFrame());
+    state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
     if (_floorMemory == 0) _floorMemory = residentBytes();
 }
 
@@ -201,6 +207,7 @@ void Bench::openPopup(benchmark::State& state, const std::string& opener) {
     PopupManager& popups = PopupManager::Instance();
     const auto where = ScreenReader().find(opener);
     if (!where) return state.SkipWithError("The lobby does not show its opener.");
+    double floors = 0;
     for (auto _ : state) {
         const auto began = Wall::now();
         _rig.pilot().tap(where->bounds.centre());
@@ -208,11 +215,13 @@ void Bench::openPopup(benchmark::State& state, const std::string& opener) {
         _rig.draw();
         state.SetIterationTime(secondsSince(began));
         if (popups.numChildren() == 0) return state.SkipWithError("It opened nothing.");
+        floors += floorFrame();
         _rig.play(1);
         state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
         while (popups.numChildren() > 0) popups.pop();
         _rig.play(1);
     }
+    state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1000;
 }
 
 DataGrid& Bench::lobbyGrid() {
@@ -256,6 +265,7 @@ void Bench::fullTable(benchmark::State& state) {
     int mostCalls = 0;
     double stepping = 0;
     double preparing = 0;
+    double floors = 0;
     for (auto _ : state) {
         const auto began = Wall::now();
         _rig.step();
@@ -264,8 +274,10 @@ void Bench::fullTable(benchmark::State& state) {
         state.SetIterationTime(secondsSince(began));
         preparing += _rig.renderer().statistics().preparationSeconds;
         mostCalls = std::max(mostCalls, _rig.renderer().statistics().drawCalls);
+        floors += floorFrame();
     }
     const double frames = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floors / frames * 1000;
     state.counters["most_draw_calls"] = mostCalls;
     state.counters["frame_work_ms"] = stepping / frames * 1000;
     state.counters["preparation_ms"] = preparing / frames * 1000;

@@ -10,9 +10,12 @@
 namespace fennimar {
 
 class DataGrid;
+class Image;
 
 /// Measures the game against a floor taken in the same run and on the same context: a frame that draws one full-screen
-/// picture. Each measure is a benchmark that leaves the game where the next one begins, so they run in order, once.
+/// picture. Where a measure is a number of floors it also draws a floor's frame beside each of its own, and compares
+/// with those, so that a change in the machine's load during the run does not move the figure. Each measure is a
+/// benchmark that leaves the game where the next one begins, so they run in order, once.
 class Bench {
 public:
     struct Sizes {
@@ -37,12 +40,16 @@ public:
     double floorMemory() const { return _floorMemory; }
 
 private:
+    static Ref<Image> makeFloorPicture();
+    /// Draws the floor's frame in place of the game's; gives the seconds that took.
+    double floorFrame();
     DataGrid& lobbyGrid();
     /// Runs the frame, draws it and waits for the driver; gives the seconds that took.
     double timedFrame(double seconds = Rig::FRAME);
 
     Sizes _sizes;
     Rig _rig;
+    Ref<Image> _floorPicture = makeFloorPicture();
     double _floorMemory = 0;
 };
 

@@ -59,17 +59,21 @@ void row(std::string_view measure, double value, double target, std::string_view
 }
 
 void summarise(const Keeper& kept) {
-    const double floor = kept("floor");
+    const double tableFloor = kept("full_table", "floor_ms");
     const auto [popup, heaviest] = kept.slowest("popup/");
-    fmt::print("\nfloor: {:.2f} ms a frame, and {:.2f} ms at the end of the run\n", floor, kept("floor_again"));
+    const double popupFloor = kept("popup/" + heaviest, "floor_ms");
+    fmt::print(
+        "\nfloor: {:.2f} ms a frame at the start of the run, {:.2f} ms beside the table's frames and {:.2f} ms at "
+        "the end\n",
+        kept("floor"), tableFloor, kept("floor_again"));
     fmt::print("{:<62} {:>10} {:>10}\n", "measure", "measured", "target");
-    row("a frame of a full nine-seat table in mid-animation", kept("full_table") / floor, 3, "floors");
+    row("a frame of a full nine-seat table in mid-animation", kept("full_table") / tableFloor, 3, "floors");
     row("  its draw calls, at most", kept("full_table", "most_draw_calls"), 100, "calls");
     row("  of that, our own work before the driver's",
-        (kept("full_table", "frame_work_ms") + kept("full_table", "preparation_ms")) / floor, 0.5, "floors");
+        (kept("full_table", "frame_work_ms") + kept("full_table", "preparation_ms")) / tableFloor, 0.5, "floors");
     row("frames drawn while nothing moves, in 10 s", kept("still_lobby", "frames_drawn_still"), 0, "frames");
     row("scrolling 10,000 rows against 50", kept("scroll/10000") / kept("scroll/50"), 1.2, "times");
-    row(fmt::format("opening the heaviest popup, from {}", heaviest), popup / floor, 10, "floors");
+    row(fmt::format("opening the heaviest popup, from {}", heaviest), popup / popupFloor, 10, "floors");
     row("loading all assets", kept("assets"), 1000, "ms");
     row("  the longest frame meanwhile", kept("assets", "longest_frame_ms"), 1000.0 / 30, "ms");
     row("peak memory above the floor's process", kept("growth", "peak_above_floor_MB"), 150, "MB");
