@@ -254,10 +254,15 @@ void Bench::scroll(benchmark::State& state, int rows) {
     state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
 }
 
+const server::Room& Bench::nineSeatTable() {
+    _rig.enterLobby();
+    if (!_nineSeats) _nineSeats = &_rig.fullTable("Nine");
+    return *_nineSeats;
+}
+
 // The timed part is what a shown frame costs: the frame's own work, the preparation of what to draw, and the driver.
 void Bench::fullTable(benchmark::State& state) {
-    _rig.enterLobby();
-    const server::Room& room = _rig.fullTable("Nine");
+    const server::Room& room = nineSeatTable();
     _rig.watch(room);
     static_cast<void>(_rig.handsBegun(room));
     if (!_rig.pilot().waitUntil([&] { return _rig.handsBegun(room) > 0; }, 120))
@@ -287,8 +292,7 @@ void Bench::fullTable(benchmark::State& state) {
 // first visit to each is the level from which nothing may grow; the live objects, which vary with the moment of the
 // hand, are counted after every visit, and the highest count of the later half may not pass that of the earlier.
 void Bench::growth(benchmark::State& state) {
-    _rig.enterLobby();
-    const server::Room& nine = _rig.server().table("Nine");
+    const server::Room& nine = nineSeatTable();
     const server::Room& other = _rig.fullTable("Other");
     const server::Room* tables[] = {&nine, &other};
     const int handsPerVisit = std::max(1, _sizes.hands / std::max(1, _sizes.tableChanges));

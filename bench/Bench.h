@@ -44,12 +44,15 @@ private:
     /// Draws the floor's frame in place of the game's; gives the seconds that took.
     double floorFrame();
     DataGrid& lobbyGrid();
+    /// Made once, and filled with callers.
+    const server::Room& nineSeatTable();
     /// Runs the frame, draws it and waits for the driver; gives the seconds that took.
     double timedFrame(double seconds = Rig::FRAME);
 
     Sizes _sizes;
     Rig _rig;
     Ref<Image> _floorPicture = makeFloorPicture();
+    const server::Room* _nineSeats = nullptr;
     double _floorMemory = 0;
 };
 

@@ -26,6 +26,10 @@
 #include "tests/support/InProcess.h"
 #include "tools/pilot/ScreenReader.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fennimar {
 
 namespace {
@@ -43,6 +47,10 @@ Rig::Rig() : _graphics(std::make_unique<Graphics>()) {
 Rig::~Rig() {
     // The application ends while the context that holds its textures is still there.
     Instances::clear();
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver loses track of a little memory when it is unloaded, so leaks are looked for before that.
+    __lsan_do_leak_check();
+#endif
 }
 
 void Rig::powerOn() {

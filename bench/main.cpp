@@ -62,10 +62,13 @@ void summarise(const Keeper& kept) {
     const double tableFloor = kept("full_table", "floor_ms");
     const auto [popup, heaviest] = kept.slowest("popup/");
     const double popupFloor = kept("popup/" + heaviest, "floor_ms");
-    fmt::print(
-        "\nfloor: {:.2f} ms a frame at the start of the run, {:.2f} ms beside the table's frames and {:.2f} ms at "
-        "the end\n",
-        kept("floor"), tableFloor, kept("floor_again"));
+    std::string floors;
+    for (const auto& [where, value] : {std::pair{"at the start", kept("floor")},
+                                       {"beside the table's frames", tableFloor},
+                                       {"at the end", kept("floor_again")}}) {
+        if (std::isfinite(value)) floors += fmt::format("{}{:.2f} ms {}", floors.empty() ? "" : ", ", value, where);
+    }
+    fmt::print("\nfloor: {}\n", floors);
     fmt::print("{:<62} {:>10} {:>10}\n", "measure", "measured", "target");
     row("a frame of a full nine-seat table in mid-animation", kept("full_table") / tableFloor, 3, "floors");
     row("  its draw calls, at most", kept("full_table", "most_draw_calls"), 100, "calls");
