@@ -36,9 +36,6 @@ public:
     void fullTable(benchmark::State& state);
     void growth(benchmark::State& state);
 
-    /// Resident memory of the process when only the floor had been drawn, in bytes.
-    double floorMemory() const { return _floorMemory; }
-
 private:
     static Ref<Image> makeFloorPicture();
     /// Draws the floor's frame in place of the game's; gives the seconds that took.
@@ -53,6 +50,7 @@ private:
     Rig _rig;
     Ref<Image> _floorPicture = makeFloorPicture();
     const server::Room* _nineSeats = nullptr;
+    /// Resident memory of the process when only the floor had been drawn, in bytes.
     double _floorMemory = 0;
 };
 

@@ -34,7 +34,7 @@ namespace fennimar {
 
 namespace {
 
-/// The phone of the largest common screen, whose pictures are the largest.
+/// A phone with the screen at which the game is measured.
 constexpr DeviceProfile PHONE{Platform::ANDROID, Rig::SCREEN.width, Rig::SCREEN.height, 440};
 constexpr double PATIENCE = 120;
 
@@ -137,11 +137,6 @@ int Rig::handsBegun(const server::Room& room) {
     // What the people heard would otherwise count as the game's growth.
     for (server::ScriptedPlayer& person : _people) person.forget();
     return begun;
-}
-
-Table* Rig::table() {
-    const auto* state = StateManager::Instance().currentState<State_GameRoom>();
-    return state ? state->table() : nullptr;
 }
 
 void Rig::require(bool done, std::string_view what) {

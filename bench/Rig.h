@@ -18,8 +18,6 @@
 
 namespace fennimar {
 
-class Table;
-
 /// The whole game on an off-screen phone of 1920 × 1080 pixels, with the real graphics context, against the real
 /// server in this process. Time passes only when the bench lets it, and a frame is drawn only when it asks.
 class Rig {
@@ -40,9 +38,7 @@ public:
     /// Steps, and draws each frame that needs it.
     void play(double seconds);
 
-    /// Leaves the player's credentials on the device and starts the game, which signs in with them.
-    void start();
-    /// Once, and otherwise nothing.
+    /// Starts the game as a new guest and waits for the lobby, the first time; later calls do nothing.
     void enterLobby();
     /// A table in London without house players, filled with as many callers.
     server::Room& fullTable(const std::string& name, int seats = 9);
@@ -51,10 +47,7 @@ public:
     /// The hands begun at that table since the last call.
     int handsBegun(const server::Room& room);
 
-    /// Null outside the game room.
-    static Table* table();
     Pilot& pilot() { return _pilot; }
-    server::LocalServer& server() { return _local; }
 
 private:
     struct Graphics {
@@ -63,6 +56,8 @@ private:
     };
 
     void powerOn();
+    /// Leaves the player's credentials on the device and starts the game, which signs in with them.
+    void start();
     void require(bool done, std::string_view what);
 
     std::unique_ptr<Graphics> _graphics;

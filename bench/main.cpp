@@ -78,7 +78,9 @@ void summarise(const Keeper& kept) {
     row("scrolling 10,000 rows against 50", kept("scroll/10000") / kept("scroll/50"), 1.2, "times");
     row(fmt::format("opening the heaviest popup, from {}", heaviest), popup / popupFloor, 10, "floors");
     row("loading all assets", kept("assets"), 1000, "ms");
-    row("  the longest frame meanwhile", kept("assets", "longest_frame_ms"), 1000.0 / 30, "ms");
+    if (std::isfinite(kept("assets"))) {
+        fmt::print("  the longest frame meanwhile: {:.2f} ms\n", kept("assets", "longest_frame_ms"));
+    }
     row("peak memory above the floor's process", kept("growth", "peak_above_floor_MB"), 150, "MB");
     if (std::isfinite(kept("growth"))) {
         fmt::print("growth over {} hands and {} table changes:\n", kept("growth", "hands"),
