@@ -4,16 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "game/Table.h"
 #include "lobby/tables/HoldEmRoomData.h"
 #include "lobby/tables/TableList.h"
-#include "platform/core/Instances.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
 #include "platform/motion/Clock.h"
-#include "platform/runtime/Frames.h"
 #include "platform/runtime/Runtime.h"
 #include "shell/DisplayScale.h"
 #include "shell/popups/PopupManager.h"
@@ -28,12 +25,14 @@ namespace {
 using Wall = std::chrono::steady_clock;
 
 constexpr double MEGABYTE = 1024.0 * 1024.0;
-/// Long enough for what a change set moving to come to rest.
+/// Long enough for whatever the lobby's start set moving to come to rest.
 constexpr double SETTLING = 10;
 constexpr double STILL_TIME = 10;
 /// Frames of play at a table, as the tests take them; only one in so many is drawn.
 constexpr double PLAY_FRAME = 0.05;
 constexpr int DRAWN_PLAY_FRAME = 100;
+/// How often, in frames of play, the bench asks whether a hand began.
+constexpr int HAND_CHECK_FRAME = 20;
 constexpr double SCROLL_PER_FRAME = 7;
 
 double secondsSince(Wall::time_point began) {
@@ -316,7 +315,7 @@ void Bench::growth(benchmark::State& state) {
             static_cast<void>(_rig.handsBegun(room));
             for (int begun = 0, frame = 0; begun < handsPerVisit; ++frame) {
                 if (_rig.step(PLAY_FRAME) && frame % DRAWN_PLAY_FRAME == 0) _rig.draw();
-                if (frame % 20 == 0) begun += _rig.handsBegun(room);
+                if (frame % HAND_CHECK_FRAME == 0) begun += _rig.handsBegun(room);
             }
             if (visit >= 1) objects.push_back(liveObjects());
             if (visit >= 2) hands += handsPerVisit;
@@ -330,7 +329,7 @@ void Bench::growth(benchmark::State& state) {
     state.counters["objects_later"] = *std::max_element(half, objects.end());
     state.counters["textures_growth"] = _rig.renderer().textureCount() - textures;
     state.counters["resident_growth_MB"] = (residentBytes() - resident) / MEGABYTE;
-    state.counters["peak_above_floor_MB"] = (peakBytes() - _floorMemory) / MEGABYTE;
+    if (_floorMemory > 0) state.counters["peak_above_floor_MB"] = (peakBytes() - _floorMemory) / MEGABYTE;
 }
 
 } // namespace fennimar

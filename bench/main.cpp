@@ -68,7 +68,7 @@ void summarise(const Keeper& kept) {
                                        {"at the end", kept("floor_again")}}) {
         if (std::isfinite(value)) floors += fmt::format("{}{:.2f} ms {}", floors.empty() ? "" : ", ", value, where);
     }
-    fmt::print("\nfloor: {}\n", floors);
+    fmt::print("\nfloor: {}\n", floors.empty() ? "not measured" : floors);
     fmt::print("{:<62} {:>10} {:>10}\n", "measure", "measured", "target");
     row("a frame of a full nine-seat table in mid-animation", kept("full_table") / tableFloor, 3, "floors");
     row("  its draw calls, at most", kept("full_table", "most_draw_calls"), 100, "calls");
