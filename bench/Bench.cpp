@@ -237,6 +237,7 @@ DataGrid& Bench::lobbyGrid() {
 void Bench::scroll(benchmark::State& state, int rows) {
     DataGrid& grid = lobbyGrid();
     std::vector<Ref<IRoomData>> rooms;
+    rooms.reserve(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         rooms.push_back(make<HoldEmRoomData>(100 + row, fmt::format("Table {}", row + 1),
                                              HoldEmRoomData::Stakes{50, 100, 1'000, 10'000}, row % 10, 9));
@@ -244,13 +245,16 @@ void Bench::scroll(benchmark::State& state, int rows) {
     findIn<TableList>(stage())->setRooms(rooms);
     _rig.play(1);
     double position = 0;
+    double floors = 0;
     for (auto _ : state) {
         position += SCROLL_PER_FRAME;
         if (position > grid.maxScrollPosition()) position = 0;
         grid.setScrollPosition(position);
         state.SetIterationTime(timedFrame());
+        floors += floorFrame();
     }
     state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
+    state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1000;
 }
 
 const server::Room& Bench::nineSeatTable() {

@@ -23,6 +23,7 @@
 #include "shell/DisplayScale.h"
 #include "shell/Main.h"
 #include "shell/StateManager.h"
+#include "shell/popups/PopupManager.h"
 #include "tests/support/InProcess.h"
 #include "tools/pilot/ScreenReader.h"
 
@@ -103,8 +104,10 @@ void Rig::enterLobby() {
     start();
     require(_pilot.waitUntil([] { return StateManager::Instance().currentState<State_Lobby>() != nullptr; }, PATIENCE),
             "the lobby");
-    // The bonuses and the advert that greet a new player.
+    // The bonuses and the advert that greet a new player are put away.
     _pilot.wait(5);
+    while (PopupManager::Instance().numChildren() > 0) PopupManager::Instance().pop();
+    _pilot.wait(1);
 }
 
 server::Room& Rig::fullTable(const std::string& name, int seats) {

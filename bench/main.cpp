@@ -75,7 +75,8 @@ void summarise(const Keeper& kept) {
     row("  of that, our own work before the driver's",
         (kept("full_table", "frame_work_ms") + kept("full_table", "preparation_ms")) / tableFloor, 0.5, "floors");
     row("frames drawn while nothing moves, in 10 s", kept("still_lobby", "frames_drawn_still"), 0, "frames");
-    row("scrolling 10,000 rows against 50", kept("scroll/10000") / kept("scroll/50"), 1.2, "times");
+    const auto inFloors = [&kept](const std::string& measure) { return kept(measure) / kept(measure, "floor_ms"); };
+    row("scrolling 10,000 rows against 50", inFloors("scroll/10000") / inFloors("scroll/50"), 1.2, "times");
     row(fmt::format("opening the heaviest popup, from {}", heaviest), popup / popupFloor, 10, "floors");
     row("loading all assets", kept("assets"), 1000, "ms");
     if (std::isfinite(kept("assets"))) {
