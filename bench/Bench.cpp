@@ -246,14 +246,16 @@ void Bench::scroll(benchmark::State& state, int rows) {
     _rig.play(1);
     double position = 0;
     double floors = 0;
+    int mostCalls = 0;
     for (auto _ : state) {
         position += SCROLL_PER_FRAME;
         if (position > grid.maxScrollPosition()) position = 0;
         grid.setScrollPosition(position);
         state.SetIterationTime(timedFrame());
+        mostCalls = std::max(mostCalls, _rig.renderer().statistics().drawCalls);
         floors += floorFrame();
     }
-    state.counters["draw_calls"] = _rig.renderer().statistics().drawCalls;
+    state.counters["most_draw_calls"] = mostCalls;
     state.counters["floor_ms"] = floors / static_cast<double>(state.iterations()) * 1000;
 }
 
