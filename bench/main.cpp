@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "bench/Bench.h"
+#include "platform/runtime/system/OneHeap.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ void summarise(const Keeper& kept) {
 } // namespace
 
 int main(int count, char** arguments) {
+    // As the client does, so that its memory is measured as it is.
+    shareOneHeap();
     // A real context without a display, unless told otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
