@@ -1,91 +1,23 @@
 #include "tests/support/OnlineTest.h"
 
-#include "platform/net/game/GameLink.h"
-#include "platform/runtime/DeliveryQueue.h"
 #include "platform/runtime/Timers.h"
 #include "platform/runtime/storage/Storage.h"
 #include "shell/Config.h"
+#include "tests/support/InProcess.h"
 
 namespace fennimar {
-namespace {
-
-class WebInProcess final : public WebTransport {
-public:
-    explicit WebInProcess(server::LocalServer& local) : _local(local) {}
-
-    void send(Id, WebRequest request, Respond respond) override {
-        const std::string base = _local.context().deployment.baseUrl();
-        if (!request.url.starts_with(base)) return respond(WebResponse::failure("No such host"));
-        server::HttpResponse response = _local.answer(
-            {request.method == WebRequest::Method::POST, request.url.substr(base.size() - 1), std::move(request.body)});
-        respond({response.status, std::move(response.body)});
-    }
-
-private:
-    server::LocalServer& _local;
-};
-
-} // namespace
-
-class OnlineTest::Link final : public GameLink {
-public:
-    explicit Link(OnlineTest& test) : _test(test) {
-        if (test.refusesSockets) {
-            raise(CLOSED, {});
-            return;
-        }
-        test._line = _line = test.local.connect([this](std::string message) { receive(std::move(message)); },
-                                                [this] { raise(CLOSED, {}); });
-        raise(OPENED, {});
-    }
-
-    void send(std::string message) override {
-        if (!_isFailing && _test.note(Json::read(message))) _line->toServer(message);
-    }
-
-protected:
-    void onDispose() override {
-        _line.reset();
-        GameLink::onDispose();
-    }
-
-private:
-    void receive(std::string message) {
-        if (_isFailing) return;
-        raise(MESSAGE, std::move(message));
-        if (++_test._received != _test._cutAfter) return;
-        // The server is still sending, so the line is cut once the message has been delivered.
-        _isFailing = true;
-        _inbox->post(guarded([this] { _line->cut(); }));
-    }
-
-    template <class Payload>
-    void raise(const Event<Payload>& event, std::type_identity_t<Payload> payload) {
-        _inbox->post(guarded([this, event, payload = std::move(payload)] { dispatch(event, payload); }));
-    }
-
-    OnlineTest& _test;
-    std::shared_ptr<DeliveryInbox> _inbox = deliveries().inbox();
-    std::shared_ptr<server::Line> _line;
-    bool _isFailing = false;
-};
-
-class OnlineTest::Transport final : public GameTransport {
-public:
-    explicit Transport(OnlineTest& test) : _test(test) {}
-
-    Ref<GameLink> open(const ServerAddress&) override { return make<Link>(_test); }
-
-private:
-    OnlineTest& _test;
-};
 
 OnlineTest::OnlineTest(const DeviceProfile& device) : ApplicationTest(device) {
     deployment = local.context().deployment.toJson();
     Config::load(deployment);
-    site.setFallback(std::make_shared<WebInProcess>(local));
+    site.setFallback(std::make_shared<InProcessWeb>(local));
     atPowerOn([this] {
-        make<Transport>(*this);
+        make<InProcessGame>(local, InProcessGame::Hooks{
+                                       .passes = [this](const Json& message) { return note(message); },
+                                       .refuses = [this] { return refusesSockets; },
+                                       .opened = [this](const std::shared_ptr<server::Line>& line) { _line = line; },
+                                       .cutsAfter = [this] { return ++_received == _cutAfter; },
+                                   });
         timers().every(0, [this] { local.context().scheduler.advanceTo(manualTime.epochMilliseconds() / 1000.0); });
     });
 }

@@ -57,9 +57,6 @@ protected:
     bool refusesSockets = false;
 
 private:
-    class Link;
-    class Transport;
-
     /// Whether the message goes on to the server.
     bool note(const Json& message);
 

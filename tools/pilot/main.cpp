@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/Missing.h"
+#include "platform/runtime/system/OneHeap.h"
 #include "shell/Client.h"
 #include "tools/pilot/Commands.h"
 #include "tools/pilot/Pilot.h"
@@ -55,6 +56,7 @@ int fly(Options options) {
 
 int main(int count, char** arguments) {
     using namespace fennimar;
+    shareOneHeap();
     std::ios::sync_with_stdio(false);
     try {
         const auto about = fmt::format(
