@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "lobby/tables/HoldEmRoomData.h"
 #include "lobby/tables/TableList.h"
 #include "platform/display/AssetStore.h"

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "game/State_GameRoom.h"
 #include "game/Table.h"
 #include "game/zones/JoinRoomHelper.h"

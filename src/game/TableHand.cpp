@@ -72,6 +72,7 @@ void Table::handleGamePacket(const Fields& cards) {
 void Table::dealStreet(const Street& street, const Fields& cards) {
     if (cards.size() < street.cardCount) return;
     std::vector<TableCardData> dealt;
+    dealt.reserve(street.cardCount);
     for (int index = 0; index < street.cardCount; ++index)
         dealt.push_back({street.firstSlot + index, cards.text(index)});
     _tableCards->setTableCards(_clientReady, dealt);

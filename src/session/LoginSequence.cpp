@@ -36,7 +36,7 @@ void setMoneyDisplay(const Reply& reply) {
 struct ClaimedCodes : Form {};
 
 std::string takeCode(std::string_view name) {
-    const std::string code = Kernel::Instance().invokeArgs().text(name);
+    std::string code = Kernel::Instance().invokeArgs().text(name);
     Form& claimed = perRun<ClaimedCodes>();
     if (claimed.text(name) == code) return {};
     claimed.set(name, code);

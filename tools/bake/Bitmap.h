@@ -42,7 +42,7 @@ public:
     void paste(const Bitmap& source, Point corner, int extrusion = 0);
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * _size.width + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * _size.width + x; }
 
     Size _size;
     std::vector<Pixel> _pixels;

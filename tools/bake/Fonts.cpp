@@ -110,6 +110,7 @@ nlohmann::json describe(const Glyph& glyph, Point corner) {
 
 Page layOut(const Recipe& recipe, const std::vector<Glyph>& glyphs) {
     std::vector<Size> boxes;
+    boxes.reserve(glyphs.size());
     for (const auto& glyph : glyphs) boxes.push_back(glyph.bitmap.size());
     auto pages = pack(boxes, MARGIN);
     if (pages.size() != 1) fail("{} does not fit on one page", recipe.name);

@@ -129,6 +129,7 @@ constexpr std::array<Sound, 10> EFFECTS{{{SFX_ALLIN, allIn},
 
 void bakeSounds(Output& output) {
     std::vector<Job> jobs;
+    jobs.reserve(EFFECTS.size());
     for (const auto& sound : EFFECTS) {
         jobs.emplace_back([&] {
             Track track;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 #include <set>
 
 #include <fmt/format.h>
@@ -83,8 +84,8 @@ std::optional<Sighting> ScreenReader::find(std::string_view wanted) const {
     const std::string words = withSingleBlanks(wanted);
     if (words.empty()) return std::nullopt;
     for (const auto matches : {isText, isPicture, holdsWords}) {
-        for (auto sighting = _sightings.rbegin(); sighting != _sightings.rend(); ++sighting) {
-            if (matches(*sighting, words)) return *sighting;
+        for (const auto& sighting : std::views::reverse(_sightings)) {
+            if (matches(sighting, words)) return sighting;
         }
     }
     return std::nullopt;

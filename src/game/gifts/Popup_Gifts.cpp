@@ -67,6 +67,7 @@ Popup_Gifts::Popup_Gifts(int sfid, const std::string& dbid, const std::string& t
 
     const Callback<GiftData&> onGiftSelected = guarded([this](GiftData& gift) { select(&gift); });
     std::vector<TabData> tabs;
+    tabs.reserve(GIFT_TYPES.size());
     for (const GiftType& type : GIFT_TYPES) {
         tabs.push_back({.label = type.name,
                         .changeHandler = guarded([this] { select(nullptr); }),

@@ -46,6 +46,7 @@ double LobbyMenu::entrySize() {
 
 LobbyMenu::LobbyMenu(double width) : _spinnerList(addChild(make<SpinnerList>(Theme::LOBBY_MENU_SPINNER_LIST))) {
     std::vector<Ref<LobbyMenuData>> entries;
+    entries.reserve(GAME_KINDS.size());
     for (const GameKind& kind : GAME_KINDS) entries.push_back(make<LobbyMenuData>(kind.zone, kind.id));
 
     AccessoryPool<LobbyMenuSpinnerListAccessory>::install(*this, POOL_SIZE);

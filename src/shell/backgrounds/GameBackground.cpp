@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "platform/core/Numbers.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/ImageLoader.h"

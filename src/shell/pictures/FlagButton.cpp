@@ -1,5 +1,7 @@
 #include "shell/pictures/FlagButton.h"
 
+#include <fmt/core.h>
+
 #include "platform/display/Layout.h"
 #include "shell/Config.h"
 #include "shell/Kernel.h"

@@ -55,6 +55,7 @@ void PopupTitleBar::setTabs(const std::vector<std::string>& labels, int selected
 
 void PopupTitleBar::addTabBar(const std::vector<std::string>& labels, int selectedIndex) {
     std::vector<TabBar::Tab> tabs;
+    tabs.reserve(labels.size());
     for (const std::string& label : labels) tabs.push_back({.label = label});
 
     _titleTabBar = _strip->addChild(make<TabBar>());

@@ -107,6 +107,7 @@ void YoltBasePopup::updateTitle() {
     if (!_titleBar) return;
 
     std::vector<std::string> labels;
+    labels.reserve(_titleTabBarList.size());
     for (const TabData& tab : _titleTabBarList) labels.push_back(tab.label);
     _titleBar->setTitle(_title);
     _titleBar->setTabs(labels, _initialTab,

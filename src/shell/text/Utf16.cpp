@@ -35,7 +35,8 @@ std::string fromUtf16(std::u16string_view codes) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const char16_t code = codes[i];
         if (isHalf(HIGH_HALF, code) && i + 1 < codes.size() && isHalf(LOW_HALF, codes[i + 1])) {
-            characters += FIRST_PAIRED + (code - HIGH_HALF) * HALF_RANGE + (codes[++i] - LOW_HALF);
+            characters +=
+                static_cast<char32_t>(FIRST_PAIRED + (code - HIGH_HALF) * HALF_RANGE + (codes[++i] - LOW_HALF));
         } else {
             characters += isHalf(HIGH_HALF, code) || isHalf(LOW_HALF, code) ? REPLACEMENT_CHARACTER : char32_t{code};
         }

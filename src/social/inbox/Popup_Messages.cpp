@@ -54,6 +54,7 @@ Popup_Messages::Popup_Messages() {
     };
 
     std::vector<TabData> tabs;
+    tabs.reserve(_folders.size());
     for (const Folder& folder : _folders) {
         tabs.push_back({
             .label = folder.title,

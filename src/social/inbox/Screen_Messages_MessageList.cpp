@@ -168,6 +168,7 @@ void Screen_Messages_MessageList::confirm(std::string_view questionId, Callback<
 
 void Screen_Messages_MessageList::deleteAll() {
     std::vector<std::string> types;
+    types.reserve(_types.size());
     for (const MessageType type : _types) types.push_back(std::to_string(static_cast<int>(type)));
     sendToZone("sMDA", Json::object({{"type", join(types, ":")}}));
 }

@@ -92,6 +92,7 @@ void Popup_Leaderboard::init() {
 
 void Popup_Leaderboard::addModeTabs(const Rect& area) {
     std::vector<TabBar::Tab> tabs;
+    tabs.reserve(ModeOrder.size());
     for (const Mode& mode : ModeOrder) {
         tabs.push_back({StringData::getString(mode.label), mode.icon ? Kernel::image(mode.icon) : nullptr});
     }
@@ -101,6 +102,7 @@ void Popup_Leaderboard::addModeTabs(const Rect& area) {
 
 void Popup_Leaderboard::addFilters(const Rect& area) {
     std::vector<TabBar::Tab> tabs;
+    tabs.reserve(FilterOrder.size());
     for (const FilterTab& tab : FilterOrder) {
         tabs.push_back({.icon = Kernel::image(tab.icon), .selectedIcon = Kernel::image(tab.selectedIcon)});
     }

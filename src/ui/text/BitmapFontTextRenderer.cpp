@@ -21,7 +21,8 @@ struct BuiltInFormat {
 void shrinkToFit(BitmapFontTextFormat& format, std::string_view text, double width) {
     // A little is left over, so that rounding does not cut the last glyph off.
     const double factor = 0.99 * width / measureBitmapText(text, format, UNLIMITED, false).width;
-    if (!(factor > 0 && factor < 1)) return;
+    // Written so that a factor that is not a number (an empty text's width is 0) also returns.
+    if (!(factor > 0 && factor < 1)) return; // NOLINT(readability-simplify-boolean-expr)
     format.size = factor * format.size.value_or(format.font->size());
     format.letterSpacing *= factor;
 }
