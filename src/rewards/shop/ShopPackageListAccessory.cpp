@@ -52,7 +52,8 @@ ShopPackageListAccessory::ShopPackageListAccessory() {
     _bonusArea = highlightArea.movedBy({highlightArea.width + GAP * unit, 0});
     const Rect dividerArea{_bonusArea.right(), 0, 2 * GAP * unit, HEIGHT * unit};
     const Rect buyArea{dividerArea.right(), 0, BUY_WIDTH * unit, HEIGHT * unit / 2};
-    _priceArea = buyArea.movedBy({0, buyArea.height}).inset(GAP * unit / 2, 0);
+    // The row's right edge touches the list's scroll bar, so the price keeps a full gap from it.
+    _priceArea = buyArea.movedBy({0, buyArea.height}).inset(GAP * unit, 0);
 
     _highlight = addChild(make<FlashingLabel>(Theme::CUSTOM_COLOUR_MEDIUM_BOLD_FLASHING_LABEL));
     stretchOver(*_highlight, highlightArea);
