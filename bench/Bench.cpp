@@ -58,17 +58,6 @@ double peakBytes() {
     return statusBytes("VmHWM");
 }
 
-template <class T>
-T* findIn(DisplayObject& object) {
-    if (T* found = as<T>(&object)) return found;
-    if (const auto* sprite = as<Sprite>(&object)) {
-        for (const auto& child : sprite->children()) {
-            if (T* found = findIn<T>(*child)) return found;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void Bench::registerAll() {
@@ -227,13 +216,14 @@ void Bench::openPopup(benchmark::State& state, const std::string& opener) {
 
 DataGrid& Bench::lobbyGrid() {
     _rig.enterLobby();
-    if (!findIn<TableList>(stage())) {
+    if (!ScreenReader().topmost<TableList>()) {
         _rig.pilot().tap(Resource::GFX_LOBBY_BUTTON_HOLD_EM);
         _rig.play(2);
     }
-    auto* list = findIn<TableList>(stage());
-    if (!list) throw std::runtime_error("The lobby shows no tables.");
-    return *findIn<DataGrid>(*list);
+    auto* list = ScreenReader().topmost<TableList>();
+    auto* grid = list ? ScreenReader(*list).topmost<DataGrid>() : nullptr;
+    if (!grid) throw std::runtime_error("The lobby shows no tables.");
+    return *grid;
 }
 
 void Bench::scroll(benchmark::State& state, int rows) {
@@ -244,7 +234,7 @@ void Bench::scroll(benchmark::State& state, int rows) {
         rooms.push_back(make<HoldEmRoomData>(100 + row, fmt::format("Table {}", row + 1),
                                              HoldEmRoomData::Stakes{50, 100, 1'000, 10'000}, row % 10, 9));
     }
-    findIn<TableList>(stage())->setRooms(rooms);
+    ScreenReader().topmost<TableList>()->setRooms(rooms);
     _rig.play(1);
     double position = 0;
     double floors = 0;

@@ -21,6 +21,7 @@
 #include "platform/services/SandboxStore.h"
 #include "server/core/Context.h"
 #include "server/tables/Tables.h"
+#include "session/StoredGuest.h"
 #include "shell/Config.h"
 #include "shell/DisplayScale.h"
 #include "shell/Main.h"
@@ -91,12 +92,9 @@ void Rig::play(double seconds) {
 }
 
 void Rig::start() {
-    const server::Guest guest = _local.createGuest("Ann");
-    const std::string record =
-        Json::object({{"userId", server::field(guest.id)}, {"password", guest.token}, {"isFacebook", false}}).dump();
-    require(storage().write("user.txt", std::string{'\0', static_cast<char>(record.size())} + record),
-            "the credentials to be stored");
     Config::load(_local.context().deployment.toJson());
+    const server::Guest guest = _local.createGuest("Ann");
+    require(StoredGuest::write(server::field(guest.id), guest.token), "the credentials to be stored");
     make<Main>();
     runtime().launch("");
 }

@@ -69,9 +69,13 @@ protected:
     Rect boundsOf(std::string_view wanted, Where where = Where::current());
     /// The objects of a class that can be seen, from the bottom up, and the topmost of them or null.
     template <class T>
-    static std::vector<T*> allShown();
+    static std::vector<T*> allShown() {
+        return ScreenReader().all<T>();
+    }
     template <class T>
-    static T* shown();
+    static T* shown() {
+        return ScreenReader().topmost<T>();
+    }
 
     /// Each lands on whatever is on top there. `pilot` has the rarer gestures: press, moveTo, release, flick.
     void tap(std::string_view wanted, Where where = Where::current());
@@ -115,21 +119,5 @@ protected:
     Recording recorded;
     Pilot pilot{[this](double seconds) { runFrame(std::min(seconds, frameTime)); }};
 };
-
-template <class T>
-std::vector<T*> PlatformTest::allShown() {
-    std::vector<T*> objects;
-    const ScreenReader reader;
-    for (const Sighting& sighting : reader.sightings()) {
-        if (auto* object = as<T>(sighting.object)) objects.push_back(object);
-    }
-    return objects;
-}
-
-template <class T>
-T* PlatformTest::shown() {
-    const auto objects = allShown<T>();
-    return objects.empty() ? nullptr : objects.back();
-}
 
 } // namespace fennimar

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/display/Geometry.h"
 
 namespace fennimar {
@@ -32,6 +33,11 @@ public:
     /// From the bottom up.
     const std::vector<Sighting>& sightings() const { return _sightings; }
     std::vector<std::string> texts() const;
+    /// The objects of a class that can be seen, from the bottom up, and the topmost of them or null.
+    template <class T>
+    std::vector<T*> all() const;
+    template <class T>
+    T* topmost() const;
 
     /// The topmost object that shows exactly this text; failing that, a picture of this name, whose leading folders may
     /// be left out; failing that, a text that holds it as whole words.
@@ -49,5 +55,20 @@ private:
 
     std::vector<Sighting> _sightings;
 };
+
+template <class T>
+std::vector<T*> ScreenReader::all() const {
+    std::vector<T*> objects;
+    for (const Sighting& sighting : _sightings) {
+        if (auto* object = as<T>(sighting.object)) objects.push_back(object);
+    }
+    return objects;
+}
+
+template <class T>
+T* ScreenReader::topmost() const {
+    const auto objects = all<T>();
+    return objects.empty() ? nullptr : objects.back();
+}
 
 } // namespace fennimar

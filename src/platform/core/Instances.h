@@ -11,7 +11,7 @@ namespace Instances {
 
 /// Keeps the object until it is disposed.
 void keep(Object& object);
-/// Lets go of an object whose constructor threw after it was kept, and which is therefore never disposed.
+/// Lets go of an object that was kept by its constructor, which then threw, so that it is never disposed.
 void forget(const Object& object);
 
 /// Disposes everything kept, newest first, and frees what that releases. The next application starts from nothing.
@@ -41,6 +41,11 @@ protected:
         if (instanceExists()) throw std::logic_error(refusal);
         current() = static_cast<Base*>(this);
         Instances::keep(*this);
+    }
+
+    /// The registry keeps the instance until it is disposed, so only a constructor that threw ends it sooner.
+    ~Single() override {
+        if (!this->isDisposed()) Instances::forget(*this);
     }
 
 private:

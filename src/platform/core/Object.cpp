@@ -57,7 +57,6 @@ Object::~Object() {
     for (const auto& source : _sources) {
         if (source) unlisten(*source);
     }
-    if (!_disposed) Instances::forget(*this);
     if (_awaitsCollection) std::erase(unreferenced(), this);
 }
 
