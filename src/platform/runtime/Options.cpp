@@ -75,11 +75,15 @@ std::optional<Options> Options::parse(int count, const char* const* arguments, c
     option("--platform", "desktop|android|ios", "Behave as that device, with the sandbox social network and store",
            [&](const auto& text) { options.platform = parsePlatform(text); });
     line.add_option("LINK", options.link, "A launch link");
+    line.set_version_flag("--version", fmt::format("{} {}", descriptor::SHORT_NAME, FENNIMAR_VERSION));
 
     try {
         line.parse(count, arguments);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", line.help());
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& version) {
+        fmt::print("{}\n", version.what());
         return std::nullopt;
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(fmt::format("{}; run with --help to see the options.", error.what()));

@@ -22,7 +22,8 @@ struct Options {
     Platform platform = Platform::DESKTOP;
     std::string link;
 
-    /// Nothing when help was asked for, and has been printed. Throws `std::runtime_error` with one line for the user.
+    /// Nothing when help or the version was asked for, and has been printed. Throws `std::runtime_error` with one line
+    /// for the user.
     static std::optional<Options> parse(int count, const char* const* arguments, const std::string& description);
 };
 
