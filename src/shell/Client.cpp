@@ -40,7 +40,11 @@ std::filesystem::path authorityFile(const Json& deployment, const std::filesyste
 
 Json loadDeployment(const std::filesystem::path& file) {
     const auto text = readFile(file);
-    if (!text) refuse(file, "Cannot be read; name the deployment's settings file with --config FILE.");
+    if (!text) {
+        refuse(file,
+               "Cannot be read. It names the server to play on: copy there the deployment.json that a server "
+               "writes in its data folder, or name one with --config FILE.");
+    }
     Json deployment = Json::read(*text);
     if (!deployment.isObject())
         refuse(file, "Is not a JSON object; correct it, or name another file with --config FILE.");
@@ -103,6 +107,11 @@ void Client::makeServices(const Options& options) {
         make<SandboxSocialNetwork>();
         make<SandboxStore>(options.platform);
     }
+}
+
+void Client::launch(const std::string& link) {
+    _window.raise();
+    runtime().launch(link);
 }
 
 void Client::show() {

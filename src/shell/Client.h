@@ -17,6 +17,8 @@ public:
     Client(const Options& options, Window::Visibility visibility);
 
     FrameLoop& loop() { return *_loop; }
+    /// A later start of the game, with its launch link or none, which brings the window to the front.
+    void launch(const std::string& link);
 
 private:
     /// Ends the application while its window and renderer are still there, also when it fails to start.

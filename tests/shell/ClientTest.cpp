@@ -1,6 +1,9 @@
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include "platform/core/Files.h"
@@ -20,12 +23,22 @@ protected:
     void write(const char* name, const char* text) const { ASSERT_TRUE(writePrivateFile(folder.path() / name, text)); }
     std::string read(const char* name) const { return readFile(folder.path() / name).value_or(""); }
 
-    /// The exit status. Standard error is left in the file "said".
+    /// The exit status. Standard output is left in the file "told" and standard error in "said". Without a display,
+    /// because a failure to start is also shown in a box there, and a test would wait for somebody to close it.
     int run(std::string_view command) const {
-        const auto line = fmt::format("cd '{}' && PATH='{}' {} --home . 2>said", folder.path().string(),
-                                      programFolder().string(), command);
+        const auto line = fmt::format("cd '{}' && PATH='{}' DISPLAY= WAYLAND_DISPLAY= {} --home . >told 2>said",
+                                      folder.path().string(), programFolder().string(), command);
         const int status = std::system(line.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// Whether the file comes to hold the text within the time.
+    bool awaitText(const char* name, std::string_view text, double seconds = 30) const {
+        for (auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            if (read(name).find(text) != std::string::npos) return true;
+        }
+        return false;
     }
 
     TemporaryFolder folder;
@@ -55,6 +68,36 @@ TEST_F(ClientTest, BadInputGetsOneLineThatSaysWhatToDo) {
         EXPECT_THAT(read("said"), HasSubstr(advice)) << command;
         EXPECT_EQ(std::ranges::count(read("said"), '\n'), 1) << read("said");
     }
+}
+
+TEST_F(ClientTest, ItAnswersVersion) {
+    EXPECT_EQ(run("fennimar --version"), 0);
+    EXPECT_THAT(read("told"), testing::MatchesRegex(R"(fennimar [0-9]+\.[0-9]+\.[0-9]+
+)"));
+}
+
+TEST_F(ClientTest, ASecondStartHandsItsLinkToTheRunningGameAndEnds) {
+    const auto command = fmt::format(
+        "cd '{}' && FENNIMAR_TRACE=1 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy exec "
+        "'{}' --config good.json --home . --window 640x360 2>first",
+        folder.path().string(), (programFolder() / "fennimar").string());
+    const char* const shell[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t game = 0;
+    ASSERT_EQ(::posix_spawn(&game, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(shell), environ), 0);
+    ASSERT_TRUE(awaitText("first", "Main: screen")) << read("first");
+
+    EXPECT_EQ(run("SDL_VIDEODRIVER=offscreen /usr/bin/timeout 60 fennimar 'fennimar://?luckycode=ABC'"), 0)
+        << read("said");
+    EXPECT_THAT(read("told"), HasSubstr("already running"));
+    EXPECT_TRUE(awaitText("first", "_invokeArgs[luckycode] = 'ABC'")) << read("first");
+
+    ::kill(game, SIGTERM);
+    int status = -1;
+    for (int tries = 0; tries < 600 && ::waitpid(game, &status, WNOHANG) == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (::waitpid(game, nullptr, WNOHANG) == 0) ::kill(game, SIGKILL);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read("first");
 }
 
 TEST_F(ClientTest, ThePilotPlaysAScriptAndStopsAtTheFirstLineThatFails) {

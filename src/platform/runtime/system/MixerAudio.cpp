@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 #include "platform/core/Missing.h"
 #include "platform/core/Numbers.h"
-#include "platform/core/Trace.h"
+#include "platform/runtime/Descriptor.h"
 #include "platform/runtime/Runtime.h"
 
 namespace fennimar {
@@ -37,6 +39,21 @@ private:
     Mix_Chunk* _samples;
 };
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library's error handler is a C function with variable arguments.
+void ignoreError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                 ...) {}
+
+/// ALSA writes its every complaint to standard error, so that a machine without a sound card would print a screenful
+/// at each start. SDL loads the library itself when it looks for a device; loaded here first, it stays loaded and
+/// keeps the handler.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    auto* const setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreError);
+}
+
 } // namespace
 
 Ref<Sound> MixerAudio::load(std::string_view address) {
@@ -55,8 +72,10 @@ Ref<Sound> MixerAudio::load(std::string_view address) {
 
 bool MixerAudio::openDevice() const {
     SDL_SetHint(SDL_HINT_AUDIO_CATEGORY, playbackMode() == PlaybackMode::AMBIENT ? "ambient" : "playback");
+    quietAlsa();
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
-        trace("MixerAudio: no sound: {}", Mix_GetError());
+        fmt::print(stderr, "{}: No sound device can be opened ({}); the game plays silent.\n", descriptor::SHORT_NAME,
+                   Mix_GetError());
         return false;
     }
     Mix_AllocateChannels(CHANNELS);

@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
 #include "platform/runtime/Descriptor.h"
 
 namespace fennimar {
@@ -15,6 +17,10 @@ namespace fennimar {
 namespace {
 
 constexpr double USUAL_DPI = 96;
+/// A game that started on the full screen leaves it for a window of this part of the screen.
+constexpr double WINDOWED_PART = 0.75;
+/// The longest line of a message box, in characters.
+constexpr std::size_t MESSAGE_LINE = 72;
 
 std::runtime_error noOpenGl() {
     return std::runtime_error(fmt::format(
@@ -88,6 +94,22 @@ Window::Window(std::optional<PixelSize> size, Visibility visibility)
 
 Window::~Window() = default;
 
+// The system's box may not break lines itself, and one long line would run off the screen.
+void Window::showFailure(const std::string& line) {
+    std::string text;
+    std::size_t lineStart = 0;
+    for (const auto& word : split(line, ' ')) {
+        if (text.size() > lineStart && text.size() - lineStart + word.size() > MESSAGE_LINE) {
+            text += '\n';
+            lineStart = text.size();
+        } else if (!text.empty()) {
+            text += ' ';
+        }
+        text += word;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, descriptor::NAME, text.c_str(), nullptr);
+}
+
 double Window::dpi() const {
     float dpi = 0;
     const bool isKnown = SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr) == 0;
@@ -112,6 +134,27 @@ Point Window::toScreen(Point inWindow) const {
 Point Window::fromScreen(Point onScreen) const {
     const Rect picture = pictureIn(windowSize());
     return Point{picture.x, picture.y} + onScreen * (picture.width / _screenSize.width);
+}
+
+void Window::switchFullScreen() const {
+    SDL_Window* window = _window.get();
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowResizable(window, SDL_TRUE);
+    // A window as large as the screen would look like the full screen still, with a frame around it.
+    const auto desktop = desktopSize();
+    const auto size = windowSize();
+    if (size.width >= desktop.width && size.height >= desktop.height) {
+        SDL_SetWindowSize(window, toInteger(desktop.width * WINDOWED_PART), toInteger(desktop.height * WINDOWED_PART));
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+void Window::raise() const {
+    SDL_RaiseWindow(_window.get());
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {

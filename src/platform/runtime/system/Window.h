@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/display/Geometry.h"
 #include "platform/runtime/DeviceProfile.h"
@@ -25,6 +26,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// In a box of its own, with or without a window; does nothing when there is no display.
+    static void showFailure(const std::string& line);
+
     PixelSize screenSize() const { return _screenSize; }
     double dpi() const;
 
@@ -34,6 +38,12 @@ public:
     /// Between the system's window coordinates and the device pixels of the application's screen.
     Point toScreen(Point inWindow) const;
     Point fromScreen(Point onScreen) const;
+
+    /// Between the full screen and a window. The application's screen keeps its size, as it does when the window is
+    /// resized, so only the system's window changes.
+    void switchFullScreen() const;
+    /// Brings the window in front of the others.
+    void raise() const;
 
     /// Does nothing when there is no such picture.
     void setIcon(const std::filesystem::path& picture);

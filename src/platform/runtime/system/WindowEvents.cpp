@@ -50,6 +50,12 @@ void handleKey(const SDL_Keysym& pressed) {
     }
 }
 
+/// F11 and Alt+Enter, as in other desktop games; held down, they do not repeat.
+bool switchesFullScreen(const SDL_KeyboardEvent& event) {
+    const bool alt = (event.keysym.mod & KMOD_ALT) != 0;
+    return event.keysym.sym == SDLK_F11 || (event.keysym.sym == SDLK_RETURN && alt);
+}
+
 void handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED: return runtime().setActive(false);
@@ -86,7 +92,10 @@ void WindowEvents::handle(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: return runtime().setActive(false);
         case SDL_APP_DIDENTERFOREGROUND: return runtime().setActive(true);
         case SDL_WINDOWEVENT: return handleWindow(event.window);
-        case SDL_KEYDOWN: return handleKey(event.key.keysym);
+        case SDL_KEYDOWN:
+            if (!switchesFullScreen(event.key)) return handleKey(event.key.keysym);
+            if (event.key.repeat == 0) _window.switchFullScreen();
+            return;
         case SDL_TEXTINPUT: return runtime().enterText(validUtf8(event.text.text));
         case SDL_TEXTEDITING: return runtime().composeText({validUtf8(event.edit.text), event.edit.start});
         case SDL_TEXTEDITING_EXT: return runtime().composeText({takeText(event.editExt.text), event.editExt.start});
