@@ -402,6 +402,10 @@ constexpr StringEntry ENTRIES[] = {
     {"SETTINGS_CHAT_BUBBLES", "Chat Bubbles"},
     {"SETTINGS_VIBRATE", "Vibrate"},
     {"SETTINGS_LOGOUT", "Logout"},
+    {"SETTINGS_GUEST_LOGOUT_TITLE", "CONFIRM"},
+    {"SETTINGS_GUEST_LOGOUT_MESSAGE",
+     "You are playing as a guest. Logging out deletes this guest account for good: its chips, buddies and level "
+     "cannot be brought back.\n\nAre you sure you want to logout?"},
     {"SETTINGS_CREDIT", "Made by Fennimar Zavez"},
     {"VERSION_NUMBER", "V%1"},
 
