@@ -107,6 +107,7 @@ constexpr StringEntry ENTRIES[] = {
     {"SET_MAX_BUY_IN", "Set Max Buy In"},
     {"SET_MIN_BLIND", "Set Min Blind"},
     {"SET_MAX_BLIND", "Set Max Blind"},
+    {"SET_CHIP_VALUE_NO_UNIT", "$"},
     {"CREATE_PRIVATE_ROOM_NO_FRIENDS",
      "You have no buddies online right now, you can add more buddies via a user's profile."},
     {"CREATE_PRIVATE_ROOM_ALREADY_OWNED",
