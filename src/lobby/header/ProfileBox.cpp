@@ -26,11 +26,11 @@ constexpr double AVATAR_TOP = 0.15;
 constexpr double AVATAR_SIZE = 0.7;
 constexpr double FLAG_SIZE = 0.3;
 constexpr double TEXT_LEFT = 0.85;
-constexpr double TEXT_TOP = 0.18;
+constexpr double TEXT_TOP = 0.16;
 constexpr double LINE_HEIGHT = 0.2;
 /// From one line's top to the next. The text is taller than a line on a phone, where lines that touched let the
 /// underscore of a name read as a mark over the level.
-constexpr double LINE_PITCH = 0.24;
+constexpr double LINE_PITCH = 0.26;
 constexpr double LEVEL_BAR_TOP = 0.65;
 constexpr double LEVEL_BAR_HEIGHT = 0.1;
 
