@@ -100,6 +100,14 @@ void logOut() {
     State_AutoLogin::enter();
 }
 
+/// Signing out deletes a guest's only credentials, and with them the account, so a guest is asked first.
+void onLogout() {
+    if (SessionManager::Instance().isFacebookUser()) return logOut();
+    PopupManager::Instance().push(make<Popup_BasicConfirm>(
+        StringData::getString("SETTINGS_GUEST_LOGOUT_TITLE"), StringData::getString("SETTINGS_GUEST_LOGOUT_MESSAGE"),
+        StringData::getString("YES"), StringData::getString("NO"), logOut));
+}
+
 } // namespace
 
 Popup_Settings::Popup_Settings(Callback<> onCloseCallback) : _onCloseCallback(*this, std::move(onCloseCallback)) {}
@@ -153,7 +161,7 @@ void Popup_Settings::addRows() {
     addSupportRow();
     if (StateManager::Instance().currentState<State_GameRoom>()) return;
 
-    const auto logout = addRowButton("SETTINGS_LOGOUT", logOut);
+    const auto logout = addRowButton("SETTINGS_LOGOUT", onLogout);
     logout->setHeight(rowArea(LOGOUT).height);
     placeIn(*logout, rowArea(LOGOUT), Anchor::LEFT);
 }

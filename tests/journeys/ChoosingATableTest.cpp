@@ -23,6 +23,8 @@ constexpr const char* REFRESH = "main/common/Refresh_Btn";
 
 class Lobby : public LobbyTest {
 protected:
+    using LobbyTest::LobbyTest;
+
     void browseHoldEm() { tapAndWait(GFX_LOBBY_BUTTON_HOLD_EM); }
 
     void tapNext() {
@@ -174,6 +176,24 @@ TEST_F(Lobby, TheAdvertShowsOnceARunAndOnlyWhenItsPictureHasLoaded) {
     wait(1);
     EXPECT_EQ(sent("gSGAD").size(), 2U);
     EXPECT_FALSE(shown<Popup_StartGameAdvert>());
+}
+
+class LobbyOnATablet : public Lobby {
+protected:
+    LobbyOnATablet() : Lobby(TABLET) {}
+};
+
+TEST_F(LobbyOnATablet, NothingOfTheBonusBeneathShowsAroundTheAdvert) {
+    push("mBI", 5000);
+    push("rSGAD", 1, ADVERT, 2, "");
+    waitUntil(shown<Popup_StartGameAdvert>);
+    EXPECT_FALSE(sees("Mobile Install Bonus"));
+    EXPECT_FALSE(sees("Accept"));
+
+    tap(GFX_COMMON_CROSS);
+    EXPECT_TRUE(sees("Mobile Install Bonus"));
+    tap("Accept");
+    EXPECT_EQ(PopupManager::Instance().numChildren(), 0);
 }
 
 TEST_F(Lobby, ATapOnTheAdvertFollowsItsAction) {

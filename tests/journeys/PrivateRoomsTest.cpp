@@ -175,6 +175,15 @@ TEST_F(PrivateRooms, TheCrossDiscardsAnEditAndLeavesThePopupOpen) {
     EXPECT_FALSE(shown<Popup_PrivateRoom>());
 }
 
+TEST_F(PrivateRooms, PlainChipsAreAUnitThatCanBeSeenAndChosenAgain) {
+    open();
+    tap(buttonOf(MAX_BLIND));
+    EXPECT_TRUE(sees("$"));
+    setAmount(MAX_BLIND, "3", "K");
+    setAmount(MAX_BLIND, "3", "$");
+    EXPECT_EQ(buttonOf(MAX_BLIND).label(), "$3");
+}
+
 TEST_F(PrivateRooms, AFailedJoinReloadsTheListFromWhichAnotherRoomIsJoined) {
     open();
     tapAndWait("Join Private Room");

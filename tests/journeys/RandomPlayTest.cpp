@@ -8,6 +8,7 @@
 #include "platform/kit/text/TextArea.h"
 #include "platform/kit/text/TextInput.h"
 #include "platform/runtime/Runtime.h"
+#include "session/signin/Popup_GuestAvatarSelect.h"
 #include "session/signin/Popup_GuestLogin.h"
 #include "session/states/State_Maintenance.h"
 #include "shell/StateManager.h"
@@ -255,7 +256,9 @@ protected:
                 restart();
                 continue;
             }
-            if (const auto* signUp = signingUp()) {
+            if (const auto* picker = shown<Popup_GuestAvatarSelect>(); picker && !isInLobby()) {
+                pickAPicture(*picker);
+            } else if (const auto* signUp = signingUp()) {
                 signUpAgain(*signUp);
             } else if (const auto inert = runtime().textEntry() ? somewhereInert() : std::nullopt) {
                 // The keyboard may hide the cross, and the back key is the game's own.
@@ -288,6 +291,13 @@ protected:
             pilot.type(name);
         }
         if (const auto ok = screen(form).find("OK")) pilot.tap(ok->bounds.centre());
+    }
+
+    /// The pictures of a new guest, which follow the name form and hide it.
+    void pickAPicture(const Popup_GuestAvatarSelect& picker) {
+        note("  pick a picture");
+        if (const auto picture = screen(picker).find("avatar_1.png")) pilot.tap(picture->bounds.centre());
+        if (const auto select = screen(picker).find("Select Avatar")) pilot.tap(select->bounds.centre());
     }
 
     static BasePopup* topmostPopup() {

@@ -51,11 +51,20 @@ TEST_F(Settings, EachIsKeptOverARestart) {
     }
 }
 
-TEST_F(Settings, LoggingOutForgetsThePlayerAndTheSettings) {
+TEST_F(Settings, AGuestIsAskedBeforeLoggingOutForgetsThePlayerAndTheSettings) {
     open();
     tap(*allShown<ToggleSwitch>().at(1));
     EXPECT_FALSE(UserData::Instance().soundEnabled());
     tap("Logout");
+    EXPECT_TRUE(sees("deletes this guest account for good"));
+    tap("No");
+    wait(1);
+    EXPECT_TRUE(isInLobby());
+    EXPECT_TRUE(storage().exists("user.txt"));
+    EXPECT_TRUE(sees("Logout"));
+
+    tap("Logout");
+    tap("Yes");
     waitFor("Facebook Login");
     EXPECT_FALSE(storage().exists("user.txt"));
 
@@ -92,6 +101,16 @@ TEST_F(Settings, WithoutTheSocialNetworkTheSignInPromptSignsNobodyOut) {
     tapAndWait("Yes");
     EXPECT_TRUE(isInLobby());
     EXPECT_EQ(SessionManager::Instance().userId(), std::to_string(ownId()));
+}
+
+TEST_F(SettingsOnAPhone, AMemberLogsOutWithoutBeingAsked) {
+    tap(GFX_BOTTOM_BAR_FACEBOOK_BUTTON);
+    tap("Yes");
+    waitUntil([] { return isInLobby() && SessionManager::Instance().isFacebookUser(); });
+    open();
+    tap("Logout");
+    waitFor("Facebook Login");
+    EXPECT_FALSE(storage().exists("user.txt"));
 }
 
 TEST_F(SettingsOnAPhone, AGuestWhoWantsToShareIsLedToSignInAndKeepsTheAccount) {

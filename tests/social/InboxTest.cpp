@@ -1,3 +1,4 @@
+#include "rewards/jackpots/Popup_JackpotWin.h"
 #include "session/UserData.h"
 #include "social/inbox/MessageData.h"
 #include "style/Resource.h"
@@ -87,6 +88,40 @@ TEST_F(Inbox, AGiftIsReturnedToItsSender) {
     tapAndWait("OK");
     EXPECT_TRUE(sees("You received"));
     EXPECT_EQ(local.context().messages.of(bob.id).front().sender, ownId());
+}
+
+TEST_F(Inbox, AGiftFromABuddyWhoHadOneTodayIsAcceptedAndTheWaitIsExplained) {
+    constexpr double DAY = 24 * 60 * 60;
+    enterLobbyAsMember();
+    server::ScriptedPlayer bob(local, server::ScriptedPlayer::member(local, "the secret of Bob"));
+    local.context().relations.makeBuddies(ownId(), bob.id);
+    const auto giveToAnn = [&] { bob.command("sCG", {{"target_dbid", ownId()}, {"request_id", "1"}}); };
+    giveToAnn();
+    wait(60);
+    open();
+    tapAndWait("Requests (3)");
+    tapAndWait(bob.account().name);
+    tapAndWait("Accept & Send");
+    tapAndWait("OK");
+    tapAndWait("OK");
+    tapAndWait(Resource::GFX_COMMON_CROSS);
+
+    // The next day Bob's gift comes a little earlier than Ann's went the day before.
+    local.advance(DAY - 30);
+    wait(1);
+    PopupManager::Instance().popType<Popup_JackpotWin>();
+    giveToAnn();
+    open();
+    tapAndWait("Requests (3)");
+    tapAndWait(bob.account().name);
+    const double before = UserData::Instance().chipCount();
+    tapAndWait("Accept & Send");
+    EXPECT_TRUE(sees("You must wait 24 hours before sending another chip gift."));
+    tapAndWait("OK");
+    EXPECT_TRUE(sees("You received"));
+    EXPECT_GT(UserData::Instance().chipCount(), before);
+    const auto fromAnn = [&](const server::Message& message) { return message.sender == ownId(); };
+    EXPECT_EQ(std::ranges::count_if(local.context().messages.of(bob.id), fromAnn), 1);
 }
 
 TEST_F(Inbox, DeletingAsksFirstAndSparesAMessageThatHasClosedMeanwhile) {

@@ -63,10 +63,10 @@ protected:
     }
 };
 
-TEST_F(Leaderboard, AValueTakesTwoLines) {
+TEST_F(Leaderboard, AValueTakesTwoLinesButAnAmountIsNeverSplit) {
     const std::pair<Ref<LeaderboardData>, std::string> cases[] = {
         {Row{}.read(), "$500/"},
-        {Row{.cash = 1'500'000}.read(), "$1.5/M"},
+        {Row{.cash = 1'500'000}.read(), "$1.5 M/"},
         {Row{}.read(FILTER_XP), "2.5 K/XP"},
         {Row{.likes = 1}.read(FILTER_LIKES), "1/Like"},
         {Row{.likes = 2}.read(FILTER_LIKES), "2/Likes"},

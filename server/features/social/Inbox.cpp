@@ -1,18 +1,25 @@
 #include "server/features/social/Inbox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "server/features/social/Buddies.h"
-#include "server/features/social/ChipGifts.h"
 
 namespace fennimar::server {
 namespace {
 
+/// A gift goes back as a request on the social network, so it cannot where either player has no identity there (a
+/// guest) or the sender is gone. That they are no longer buddies, or that a gift already went to the sender within
+/// the day, is for the gift's own check to say, with its own answer.
+bool mayReturnGift(const Account& reader, const std::optional<Account>& sender) {
+    return sender && !sender->socialId.empty() && !reader.socialId.empty();
+}
+
 std::string messageRecord(const Command& command, const Message& message) {
-    const Account sender = command.server.accounts.find(message.sender).value_or(Account{});
-    const std::string link = message.type == MessageType::CHIP_GIFT
-                                 ? field(maySendChipGift(command.server, command.sender, sender))
-                                 : message.title;
+    const std::optional<Account> found = command.server.accounts.find(message.sender);
+    const Account sender = found.value_or(Account{});
+    const std::string link =
+        message.type == MessageType::CHIP_GIFT ? field(mayReturnGift(command.sender, found)) : message.title;
     return record(';', message.id, message.type, message.text, link, message.amount, sender.id, sender.name);
 }
 

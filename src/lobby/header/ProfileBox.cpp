@@ -26,8 +26,11 @@ constexpr double AVATAR_TOP = 0.15;
 constexpr double AVATAR_SIZE = 0.7;
 constexpr double FLAG_SIZE = 0.3;
 constexpr double TEXT_LEFT = 0.85;
-constexpr double TEXT_TOP = 0.2;
+constexpr double TEXT_TOP = 0.16;
 constexpr double LINE_HEIGHT = 0.2;
+/// From one line's top to the next. The text is taller than a line on a phone, where lines that touched let the
+/// underscore of a name read as a mark over the level.
+constexpr double LINE_PITCH = 0.26;
 constexpr double LEVEL_BAR_TOP = 0.65;
 constexpr double LEVEL_BAR_HEIGHT = 0.1;
 
@@ -51,7 +54,7 @@ ProfileBox::ProfileBox(double width, double height) {
 
     const Rect line{TEXT_LEFT * height, TEXT_TOP * height, width - TEXT_LEFT * height, LINE_HEIGHT * height};
     _nameAndChips = addLine(line, Resource::GFX_PROFILE_BOX_CHIPS);
-    _levelAndBullion = addLine(line.movedBy({0, line.height}), Resource::GFX_PROFILE_BOX_BULLION);
+    _levelAndBullion = addLine(line.movedBy({0, LINE_PITCH * height}), Resource::GFX_PROFILE_BOX_BULLION);
 
     _levelBar = addChild(make<ProgressBar>(Theme::LEVEL_PROGRESS_BAR));
     _levelBar->setTouchable(false);

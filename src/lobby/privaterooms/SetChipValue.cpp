@@ -2,13 +2,16 @@
 
 #include "lobby/privaterooms/ChipValueButton.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Text.h"
 #include "platform/display/Layout.h"
 #include "platform/kit/Label.h"
 #include "platform/kit/Slider.h"
 #include "platform/kit/text/TextInput.h"
+#include "shell/Kernel.h"
 #include "shell/text/MoneyUtil.h"
 #include "shell/text/StringData.h"
 #include "style/Colour.h"
+#include "style/Resource.h"
 #include "style/Theme.h"
 #include "ui/controls/AutoClosePickerList.h"
 
@@ -33,6 +36,11 @@ constexpr Slot FIELD{0.44, 0.225};
 constexpr Slot PICKER{0.44, 0.184};
 constexpr Slot SLIDER{0.582, 0.892};
 constexpr Slot CONFIRM{0.786, 0.2};
+/// The box that holds the controls, as the form's own options box holds the form's, from the prompt's top less a
+/// margin to the Confirm button's bottom plus one.
+constexpr Slot FRAME{0.3, 0.96};
+constexpr double FRAME_MARGIN = 0.045;
+constexpr Size FRAME_BORDERS{1.0 / 9, 1.0 / 9};
 
 void centreInSlot(Control& control, Slot slot, Size editor) {
     control.setWidth(slot.width * editor.height);
@@ -57,6 +65,23 @@ SetChipValue::SetChipValue(Size size) {
     const auto confirm = addChild(make<Button>(Theme::RED_BUTTON_SMALL_LABEL, StringData::getString("CONFIRM")));
     centreInSlot(*confirm, CONFIRM, size);
     listen(*confirm, Button::TRIGGERED, &SetChipValue::confirm);
+    addFrame(size, confirm->bounds().bottom() + FRAME_MARGIN * size.height);
+}
+
+void SetChipValue::addFrame(Size size, double bottom) {
+    const double width = FRAME.width * size.height;
+    const Rect area{(size.width - width) / 2, FRAME.top * size.height, width, bottom - FRAME.top * size.height};
+    addChildAt(nineSlice(Kernel::texture(Resource::GFX_PRIVATE_ROOM_OPTIONS_BG), area, FRAME_BORDERS), 1);
+}
+
+/// The plain chips have no suffix, and an entry without a text would read as a fault; they go by the sign that every
+/// amount of chips carries.
+std::vector<std::string> SetChipValue::unitLabels() {
+    std::vector<std::string> labels = MoneyUtil::getShortCashExts(UNIT_COUNT);
+    for (std::string& label : labels) {
+        if (trim(label).empty()) label = StringData::getString("SET_CHIP_VALUE_NO_UNIT");
+    }
+    return labels;
 }
 
 void SetChipValue::addFieldAndPicker(Size size) {
@@ -70,7 +95,7 @@ void SetChipValue::addFieldAndPicker(Size size) {
     listen(*_field, TextInput::ENTER, [this] { _field->clearFocus(); });
 
     _unitPicker = addChild(make<AutoClosePickerList>());
-    _unitPicker->dataProvider().setLabels(MoneyUtil::getShortCashExts(UNIT_COUNT));
+    _unitPicker->dataProvider().setLabels(unitLabels());
     _unitPicker->setSize(PICKER.width * size.height, _field->height());
 
     _field->setX(_field->x() - _unitPicker->width() / 2);

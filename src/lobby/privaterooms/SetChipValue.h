@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/display/Sprite.h"
 
 namespace fennimar {
@@ -19,7 +22,10 @@ public:
     void setChipValueButton(ChipValueButton& button);
 
 private:
+    static std::vector<std::string> unitLabels();
+
     void addFieldAndPicker(Size size);
+    void addFrame(Size size, double bottom);
     void showValue(double value);
     void takeTypedValue();
     void confirm();

@@ -38,14 +38,26 @@ void PopupManager::show(BasePopup& popup) {
     if (popup.isDisposed()) return;
     popup.init();
     addChild(popup);
+    restack();
     dispatch(POPUP_ADDED);
 }
 
 void PopupManager::removePopup(BasePopup& popup) {
     popup.removeFromParent();
     popup.dispose();
+    restack();
     dispatch(POPUP_REMOVED);
     processQueue();
+}
+
+void PopupManager::restack() {
+    bool covered = false;
+    for (int index = numChildren() - 1; index >= 0; --index) {
+        auto* popup = as<BasePopup>(childAt(index));
+        if (!popup) continue;
+        popup->setVisible(!covered);
+        covered = covered || popup->coversStage();
+    }
 }
 
 void PopupManager::processQueue() {

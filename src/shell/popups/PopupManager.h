@@ -38,6 +38,8 @@ private:
     void show(BasePopup& popup);
     void removePopup(BasePopup& popup);
     void processQueue();
+    /// Hides the popups that a full-screen popup above them covers, so that none shows through a veil above it.
+    void restack();
 
     std::vector<Ref<BasePopup>> _queue;
 };

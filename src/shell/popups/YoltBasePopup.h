@@ -32,6 +32,9 @@ public:
 
     YoltBasePopup();
 
+    /// Its background, or a veil, lies over the whole stage.
+    bool coversStage() const override { return true; }
+
     /// A title and tabs replace each other. With neither there is no title bar, and so no cross.
     const std::optional<std::string>& title() const { return _title; }
     void setTitle(std::optional<std::string> title);

@@ -107,6 +107,7 @@ constexpr StringEntry ENTRIES[] = {
     {"SET_MAX_BUY_IN", "Set Max Buy In"},
     {"SET_MIN_BLIND", "Set Min Blind"},
     {"SET_MAX_BLIND", "Set Max Blind"},
+    {"SET_CHIP_VALUE_NO_UNIT", "$"},
     {"CREATE_PRIVATE_ROOM_NO_FRIENDS",
      "You have no buddies online right now, you can add more buddies via a user's profile."},
     {"CREATE_PRIVATE_ROOM_ALREADY_OWNED",
@@ -402,6 +403,10 @@ constexpr StringEntry ENTRIES[] = {
     {"SETTINGS_CHAT_BUBBLES", "Chat Bubbles"},
     {"SETTINGS_VIBRATE", "Vibrate"},
     {"SETTINGS_LOGOUT", "Logout"},
+    {"SETTINGS_GUEST_LOGOUT_TITLE", "CONFIRM"},
+    {"SETTINGS_GUEST_LOGOUT_MESSAGE",
+     "You are playing as a guest. Logging out deletes this guest account for good: its chips, buddies and level "
+     "cannot be brought back.\n\nAre you sure you want to logout?"},
     {"SETTINGS_CREDIT", "Made by Fennimar Zavez"},
     {"VERSION_NUMBER", "V%1"},
 

@@ -18,10 +18,9 @@ bool isGuestId(std::string_view userId) {
     return userId.starts_with('g') && contains(userId, ".");
 }
 
+/// The amount keeps its suffix on its line: "$39.703" over "M" would read as two values.
 LeaderboardData::Value chipsValue(double cash) {
-    const std::string text = MoneyUtil::chips(cash);
-    const std::size_t blank = text.find(' ');
-    return {text.substr(0, blank), blank == std::string::npos ? "" : text.substr(blank + 1)};
+    return {MoneyUtil::chips(cash), ""};
 }
 
 } // namespace

@@ -13,7 +13,7 @@ enum class LeaderboardFilter { FILTER_XP = 0, FILTER_CASH = 1, FILTER_LIKES = 2,
 
 /// One player's place in a ranking.
 struct LeaderboardData : ListItem {
-    /// The two lines of a card: "$1.5" over "M", "2" over "Likes".
+    /// The two lines of a card: "2" over "Likes", or "$1.5 M" over nothing.
     struct Value {
         std::string amount;
         std::string unit;

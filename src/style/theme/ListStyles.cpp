@@ -77,14 +77,21 @@ void setScrollBarSmallThumb(Button& thumb) {
     thumb.setSkin(acrossBar(sliced("main/common/ScrollBar")));
 }
 
+/// A light list is a sheet under its rows, whose second stripe it also draws; below the last row lies the dark
+/// surface of the game, as it does around every other sheet.
+void setLightListBackground(ListBase& list, std::string_view picture) {
+    list.setBackgroundSkin(sliced(picture));
+    list.setBackgroundFollowsContent(true);
+}
+
 void setGreyList(ListBase& list) {
     setListStyles_VerticalList(list);
-    list.setBackgroundSkin(sliced("main/common/Table_List_BG"));
+    setLightListBackground(list, "main/common/Table_List_BG");
 }
 
 void setShopList(ListBase& list) {
     setListStyles_VerticalList(list);
-    list.setBackgroundSkin(sliced("main/shop/Item_List_BG"));
+    setLightListBackground(list, "main/shop/Item_List_BG");
 }
 
 void setDarkTiledList(ListBase& list) {
@@ -111,6 +118,7 @@ void setDataGridStyles(DataGrid& grid) {
 void setDarkDataGrid(DataGrid& grid) {
     setDataGridStyles(grid);
     grid.setBackgroundSkin(sliced("main/common/Table_List_Dark_BG"));
+    grid.setBackgroundFollowsContent(false);
     grid.setSelectable(false);
 }
 

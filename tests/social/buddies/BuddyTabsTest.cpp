@@ -1,7 +1,9 @@
 #include "platform/kit/ToggleButton.h"
 #include "server/features/social/Buddies.h"
+#include "shell/Kernel.h"
 #include "shell/pictures/Avatar.h"
 #include "social/buddies/BlockedListAccessory.h"
+#include "style/Resource.h"
 #include "tests/social/ProfileFixture.h"
 
 namespace fennimar {
@@ -81,6 +83,17 @@ TEST_F(BuddyTabs, TheListStillArrivesAfterANewLogin) {
     relations().makeBuddies(ann, bob->id);
     openOwn("Buddies");
     EXPECT_TRUE(shows("Bob"));
+}
+
+TEST_F(BuddyTabs, TheBlockedListIsASheetOnlyUnderItsRows) {
+    openOwn("Blocked");
+    EXPECT_FALSE(sees(Resource::GFX_SHOP_ITEM_LIST_BG));
+
+    press("Buddies");
+    mute(bob->id, server::Mute::CHAT);
+    press("Blocked");
+    EXPECT_TRUE(shows("Bob"));
+    EXPECT_LT(boundsOf(Resource::GFX_SHOP_ITEM_LIST_BG).height, 0.5 * Kernel::stageHeight);
 }
 
 TEST_F(BuddyTabs, AllSendsEachSettingThatChangesAndClearingThemRemovesTheRow) {

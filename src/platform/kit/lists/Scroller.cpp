@@ -73,12 +73,22 @@ void Scroller::layout() {
                           (_policy.value == ScrollPolicy::AUTO && overflows(length, along(_viewPort.size())));
     if (std::exchange(_overflows, needsBar) != needsBar) arrangeInRange();
 
-    _background.fill(backgroundArea());
+    fillBackground(length);
     _window->setPosition(_viewPort.x, _viewPort.y);
     _clip->setSize(_viewPort.size());
     _content->setPosition(isVertical() ? Point{0, -scrollPosition()} : Point{-scrollPosition(), 0});
     if (_bar) layoutBar();
     if (std::exchange(_announcedPosition, scrollPosition()) != scrollPosition()) dispatch(SCROLL);
+}
+
+void Scroller::fillBackground(double contentLength) {
+    Rect area = backgroundArea();
+    if (_backgroundFollowsContent && contentLength < along(_viewPort.size())) {
+        const double end = contentLength + (isVertical() ? _viewPort.y : _viewPort.x);
+        (isVertical() ? area.height : area.width) = std::max(0.0, end - (isVertical() ? area.y : area.x));
+    }
+    _background.fill(area);
+    if (DisplayObject* skin = _background.get()) skin->setVisible(area.width > 0 && area.height > 0);
 }
 
 Size Scroller::barRoom() const {

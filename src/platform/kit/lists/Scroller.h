@@ -41,6 +41,9 @@ public:
     ScrollBarBase* scrollBar() const { return _overflows ? _bar.get() : nullptr; }
 
     void setBackgroundSkin(Ref<DisplayObject> skin) { _background.set(std::move(skin)); }
+    /// The background ends where the content ends, when it is shorter than the view, so that an empty list shows what
+    /// lies beneath it rather than a blank panel.
+    void setBackgroundFollowsContent(bool follows) { change(_backgroundFollowsContent, follows, Invalid::LAYOUT); }
     /// Where the content shows, as of the last validation.
     const Rect& viewPort() const { return _viewPort; }
 
@@ -70,6 +73,7 @@ protected:
     bool isVertical() const { return scrollDirection() == Direction::VERTICAL; }
 
 private:
+    void fillBackground(double contentLength);
     void makeBar();
     /// What a fixed bar that is shown takes from the view.
     Size barRoom() const;
@@ -103,6 +107,7 @@ private:
     bool _fixedBar = false;
     bool _overflows = false;
     bool _updatingBar = false;
+    bool _backgroundFollowsContent = false;
 };
 
 } // namespace fennimar
