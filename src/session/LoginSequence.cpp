@@ -32,27 +32,21 @@ void setMoneyDisplay(const Reply& reply) {
     MoneyUtil::setShortCashExts(split(reply.text(4), ':'));
 }
 
-/// The launch link's codes that have been claimed, so that a reconnection does not claim them again.
-struct ClaimedCodes : Form {};
-
-std::string takeCode(std::string_view name) {
-    std::string code = Kernel::Instance().invokeArgs().text(name);
-    Form& claimed = perRun<ClaimedCodes>();
-    if (claimed.text(name) == code) return {};
-    claimed.set(name, code);
-    return code;
+std::string codeOf(std::string_view name) {
+    return Kernel::Instance().invokeArgs().text(name);
 }
 
 /// Each claim calls back at once when the launch link has no code for it, and otherwise when its popup has closed.
+/// The link's codes are claimed again at every login: the web server credits a code once, and says so to a second
+/// claim.
 void claimCodes(const Callback<>& onClaimed) {
     LuckyCodeUtil::Instance().processLuckyCode(
-        takeCode("luckycode"), [=] { BonusCardUtil::Instance().processBonusCard(takeCode("bonuscard"), onClaimed); });
+        codeOf("luckycode"), [=] { BonusCardUtil::Instance().processBonusCard(codeOf("bonuscard"), onClaimed); });
 }
 
-/// A link that comes while the player is not logged in waits for the next login.
+/// A link that comes after the first login is claimed at once, whatever is on screen.
 void onLaterLink() {
-    perRun<ClaimedCodes>() = {};
-    if (!ServerConnection::IsDisconnected() && ServerConnection::Instance().getActiveRoom()) claimCodes(nullptr);
+    claimCodes(nullptr);
 }
 
 } // namespace

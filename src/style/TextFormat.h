@@ -159,8 +159,8 @@ inline constexpr Entry TABLE_FONT_LEFT{BOLD, 8, Colour::WHITE, 0.3, LEFT};
 inline constexpr Entry TABLE_FONT_RIGHT{BOLD, 8, Colour::WHITE, 0.3, RIGHT};
 inline constexpr Entry DAILY_BONUS_TODAYS_BONUS{BOLD, 11, Colour::FN_BLUE, 1.3};
 inline constexpr Entry DAILY_BONUS_CHIP_VALUES{BOLD, 9, Colour::WHITE, 1.3};
-inline constexpr Entry DAYS_IN_A_ROW_VALUE_GOLD{BOLD, 10, 0xFAAB00, 0.3};
-inline constexpr Entry DAYS_IN_A_ROW_VALUE_RED{BOLD, 12, 0xFF6A5C, 0.3};
+inline constexpr Entry DAYS_IN_A_ROW_VALUE_GOLD{BOLD, 8, 0xFAAB00, 0.3};
+inline constexpr Entry DAYS_IN_A_ROW_VALUE_RED{BOLD, 8, 0xF70000, 0.3};
 inline constexpr Entry PROFILE_BOX_LEFT{REGULAR, 9, Colour::WHITE, 0.3, LEFT};
 inline constexpr Entry PROFILE_BOX_RIGHT{REGULAR, 9, Colour::WHITE, 0.3, RIGHT};
 inline constexpr Entry PROFILE_BOX_CENTER{REGULAR, 9, Colour::WHITE, 0.3};
@@ -171,7 +171,7 @@ inline constexpr Entry LEADERBOARD_TAB_NORMAL{BOLD, 9, Colour::WHITE, 1.7};
 inline constexpr Entry LEADERBOARD_TAB_SELECTED{BOLD, 9, Colour::YOLT_GOLD, 1.7};
 inline constexpr Entry TABLE_DETAILS_SUBHEADER{BOLD, 8, Colour::FN_GOLD, 0.3};
 inline constexpr Entry HAND_WINNER_POT{BOLD, 12, Colour::FN_GOLD, 1.3};
-inline constexpr Entry LCD_RED_LARGE_LEFT{LCD, 15, 0xFF5A4D, 1.3};
+inline constexpr Entry LCD_RED_LARGE_LEFT{LCD, 15, 0xBC0000, 1.3};
 
 // What a text falls back to when its bitmap font lacks a glyph: font, size, colour, bold, alignment.
 inline constexpr Device DEVICE_FONT_BLACK_MEDIUM_BOLD{VERDANA, 10, Colour::BLACK, true, CENTER};

@@ -159,7 +159,7 @@ TEST_F(DesktopBonusesTest, WithoutASocialNetworkACardCannotBeGivenAway) {
     EXPECT_TRUE(sent("gBCS").empty());
 }
 
-TEST_F(BonusesTest, ALaunchLinksCodeAndCardHoldTheLoginAndAreClaimedOnce) {
+TEST_F(BonusesTest, ALaunchLinksCodeAndCardHoldEachLoginAndPayOnce) {
     const auto sharer = local.createGuest("Bob").id;
     local.context().database.run("INSERT INTO shared_cards (code, face, sharer) VALUES ('c0de', 'Qh', ?)", sharer);
     signInWith("luckycode=HIGHROLLER&bonuscard=%630d%u0065");
@@ -178,12 +178,32 @@ TEST_F(BonusesTest, ALaunchLinksCodeAndCardHoldTheLoginAndAreClaimedOnce) {
     waitFor("AS A VIP MEMBER YOU HAVE EARNED");
     EXPECT_TRUE(sees("$150 K"));
 
+    const double chips = local.context().accounts.chips(ownId());
     cutLink();
     waitFor("Reconnect");
     tap("Reconnect");
+    waitFor("Sorry, you have already used that Promo Code");
+    tap("OK");
+    waitFor("Sorry, this card has already been claimed.");
+    EXPECT_TRUE(sent("gDC").size() == 1);
+    tap("OK");
     waitUntil([this] { return sent("gDC").size() == 2; });
+    EXPECT_EQ(site.count("luckycode.php"), 2);
+    EXPECT_EQ(site.count("bonuscard.php"), 2);
+    EXPECT_EQ(local.context().accounts.chips(ownId()), chips);
+}
+
+TEST_F(BonusesTest, ALaterLinkIsClaimedAtOnceWhateverIsOnScreen) {
+    enterLobby();
+    cutLink();
+    waitFor("Reconnect");
+    link("fennimar://?luckycode=WELCOME");
+    wait(1);
+    // Without a game connection the web server does not take the player for present.
     EXPECT_EQ(site.count("luckycode.php"), 1);
-    EXPECT_EQ(site.count("bonuscard.php"), 1);
+    tap("Reconnect");
+    waitFor("Promo Code Accepted");
+    EXPECT_EQ(site.count("luckycode.php"), 2);
 }
 
 TEST_F(BonusesTest, AClaimWithoutAResultDoesNotHoldTheLogin) {

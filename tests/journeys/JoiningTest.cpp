@@ -109,6 +109,18 @@ TEST_F(Joining, ARefusedLoginEndsTheJoinWithTheLoginsOwnNotice) {
     EXPECT_FALSE(sees("OK"));
 }
 
+TEST_F(Joining, AJoinWhoseSwitchFailsMayStartTheNextSwitchAsItIsTold) {
+    local.context().database.run("UPDATE accounts SET banned = 1 WHERE id = ?", ownId());
+    bool isStarted = false;
+    make<JoinRoomHelper>(HONG_KONG, local.table("Kowloon").id(), "", nullptr, [&] {
+        local.context().database.run("UPDATE accounts SET banned = 0 WHERE id = ?", ownId());
+        isStarted = make<SwitchZoneHelper>("Monte Carlo", SwitchZoneHelper::LOBBY)->startSwitch();
+    });
+    waitFor("ACCOUNT BANNED");
+    EXPECT_TRUE(isStarted);
+    waitUntil([] { return zone() == "Monte Carlo"; });
+}
+
 TEST_F(Joining, ANewLoginForgetsASwitchThatLostItsConnection) {
     join(HONG_KONG, local.table("Kowloon").id());
     cutLink();

@@ -1,6 +1,7 @@
 #include "lobby/privaterooms/ChipValueButton.h"
 #include "lobby/privaterooms/Popup_PrivateRoom.h"
 #include "lobby/privaterooms/SetChipValue.h"
+#include "platform/kit/Label.h"
 #include "platform/kit/Slider.h"
 #include "platform/kit/lists/PickerList.h"
 #include "platform/kit/text/TextInput.h"
@@ -38,6 +39,14 @@ protected:
         }
         replaceText(digits);
         tap("Confirm");
+    }
+
+    /// The whole text of the shown label that begins so, line breaks and all.
+    static std::string labelText(std::string_view beginning) {
+        for (const Label* label : allShown<Label>()) {
+            if (label->text().starts_with(beginning)) return label->text();
+        }
+        return {};
     }
 
     void tick(std::string_view buddy) { tap(*as<Sprite>(rowOf(buddy).shownAccessory())->children().back()); }
@@ -121,11 +130,11 @@ TEST_F(PrivateRooms, OnlyABannedWordKeepsANameFromTheServer) {
 TEST_F(PrivateRooms, TheServersVerdictsShowUnderTheirFieldsOrInAPopup) {
     open();
     tapAndWait("Create Room");
-    EXPECT_TRUE(sees("Table Name is not set"));
-    EXPECT_TRUE(sees("Blinds must be smaller than Buy In's"));
+    EXPECT_EQ(labelText("Table Name is"), "Table Name is not set\n");
+    EXPECT_EQ(labelText("Blinds must"), "Blinds must be smaller than Buy In's\n");
 
     push("rPRRCE", R"({"error":"validationFail","data":["new",7,"buyinMaxNotSet","buyinMinNotSet"]})");
-    EXPECT_TRUE(sees("Max Buy In must be set"));
+    EXPECT_EQ(labelText("Max Buy In must"), "Max Buy In must be set\n");
     EXPECT_FALSE(sees("Min Buy In must be set"));
     EXPECT_FALSE(sees("OK"));
 

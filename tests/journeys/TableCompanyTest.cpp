@@ -132,6 +132,19 @@ TEST_F(TableCompany, EachGiftListReplacesThePageAndFillsWholeRows) {
     EXPECT_THAT(cells, testing::ElementsAre("Gifts", "", "", "", "", "", "Smokes", "Pipe", "", "", "", ""));
 }
 
+TEST_F(TableCompany, ThePageWithoutAHeadingHasTheBlanksOfAHeadedSection) {
+    openGiftsFor("Bob");
+    tap("Vesko's Gifts 2");
+    wait(1);
+    tap("Love/Romance");
+    wait(1);
+    push("rGL", "", "1||null|Rose|5;2||null|Heart|7;3||Gifts|Hat|7");
+
+    std::vector<std::string> cells;
+    for (const GiftData* cell : shown<List>()->dataProvider().items<GiftData>()) cells.push_back(cell->label());
+    EXPECT_THAT(cells, testing::ElementsAre("Rose", "Heart", "", "", ""));
+}
+
 TEST_F(TableCompany, NewsComesAsBanners) {
     push("rAIP", sfidOf(bob->id), bob->id, "Bob", 2);
     waitFor("Bob has gone all in pre-flop 2 times", 1);

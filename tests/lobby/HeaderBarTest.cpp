@@ -27,9 +27,10 @@ TEST_F(Header, ShowsThePlayersOwnProfileAndOpensIt) {
     EXPECT_TRUE(shown<Popup_Profile>());
 }
 
-TEST_F(Header, TheBadgeCountsUnreadMessagesUpTo99) {
-    const std::pair<const char*, const char*> cases[] = {{"1", "1"},     {"0", ""},  {"99", "99"},    {"x", ""},
-                                                         {"100", "99+"}, {"-3", ""}, {"1e30", "99+"}, {"", ""}};
+TEST_F(Header, TheBadgeCountsUnreadMessagesUpTo99AsTheServerWritesThem) {
+    const std::pair<const char*, const char*> cases[] = {{"1", "1"},   {"0", ""},       {"99", "99"},
+                                                         {"x", ""},    {"100", "99+"},  {"-3", ""},
+                                                         {"05", "05"}, {"1e30", "99+"}, {"", ""}};
     for (const auto& [unread, badge] : cases) {
         push("rMC", unread);
         EXPECT_EQ(screen().count(Resource::GFX_HEADER_BAR_MESSAGE_COUNT_BG), *badge ? 1 : 0) << unread;

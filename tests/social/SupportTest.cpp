@@ -1,4 +1,5 @@
 #include "platform/display/Stage.h"
+#include "platform/kit/Label.h"
 #include "platform/kit/text/TextArea.h"
 #include "platform/kit/text/TextInput.h"
 #include "shell/Kernel.h"
@@ -58,6 +59,17 @@ TEST_F(Support, TheLegendRunsFromTheHighestUnitDownAndBearsAShortListOfNames) {
     EXPECT_TRUE(sees("1 Million = 1000 Thousand"));
     EXPECT_TRUE(sees("main/support/chips/2"));
     EXPECT_FALSE(sees("main/support/chips/3"));
+}
+
+TEST_F(Support, TheLowestUnitOfTheLegendGoesWithoutAName) {
+    MoneyUtil::setShortCashExts({"", " K", " M"});
+    MoneyUtil::setLongCashExts({"", " THOUSAND", " MILLION"});
+    open(CHIPS);
+    std::vector<std::string> values;
+    for (const Label* label : allShown<Label>()) {
+        if (label->text().starts_with("1 ")) values.push_back(label->text());
+    }
+    EXPECT_THAT(values, testing::UnorderedElementsAre("1 Million = 1000 Thousand", "1 Thousand = 1000 "));
 }
 
 TEST_F(Support, AReportArrivesAndEmptiesTheForm) {

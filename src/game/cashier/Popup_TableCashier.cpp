@@ -24,7 +24,7 @@ namespace fennimar {
 
 namespace {
 
-constexpr double COUNTDOWN_HEIGHT = 0.015;
+constexpr double COUNTDOWN_HEIGHT = 0.04;
 constexpr double STAY_SEATED_LEFT = 0.128;
 constexpr double KEEP_ON_TOP_LEFT = 0.565;
 constexpr double CHOICE_WIDTH = 0.307;

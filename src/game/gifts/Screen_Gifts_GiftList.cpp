@@ -14,14 +14,19 @@ constexpr std::size_t CELLS_PER_ROW = 6;
 
 enum GiftField { ID = 0, SUBTYPE = 2, NAME, PRICE };
 
-/// The heading, the gifts, and blanks up to the end of the row.
+/// The heading, the gifts, and blanks enough to fill the rows of a section with a heading. A section without one
+/// is the only one of its page, and its blanks only lengthen the page.
 void addSection(std::vector<Ref<GiftData>>& cells, const std::string& subtype, const std::vector<Fields>& records) {
     if (subtype != GiftType::UNNAMED) cells.push_back(make<GiftData>(GiftData::HEADING, subtype));
+    std::size_t gifts = 0;
     for (const Fields& record : records) {
         if (!record.has(PRICE) || replaceFirst(record.text(SUBTYPE), "\n", " ") != subtype) continue;
         cells.push_back(make<GiftData>(record.integer(ID), record.text(NAME), record.number(PRICE)));
+        ++gifts;
     }
-    while (cells.size() % CELLS_PER_ROW != 0) cells.push_back(make<GiftData>(GiftData::BLANK, ""));
+    for (std::size_t column = gifts % CELLS_PER_ROW; column + 1 < CELLS_PER_ROW; ++column) {
+        cells.push_back(make<GiftData>(GiftData::BLANK, ""));
+    }
 }
 
 } // namespace

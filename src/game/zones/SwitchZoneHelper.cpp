@@ -78,6 +78,8 @@ void SwitchZoneHelper::finish(Room* room) {
 
 void SwitchZoneHelper::fail(const std::string& reason) {
     trace("SwitchZoneHelper: the switch to {} failed: {}", _zoneName, reason);
+    // The switch is over before anyone hears of it, so that whoever hears may start the next one at once.
+    perRun<RunningSwitch>().helper = nullptr;
     dispatch(FAILED);
     dispose();
     LoginNotices::showRefused(reason);

@@ -79,11 +79,11 @@ void HeaderButtons::followConnection() {
 }
 
 void HeaderButtons::onReply(const Reply& reply) {
-    if (reply.name() == "rMC") showUnread(reply.integer(2));
+    if (reply.name() == "rMC") showUnread(reply.integer(2), reply.text(2));
 }
 
-void HeaderButtons::showUnread(int count) {
-    const std::string text = count > MAX_SHOWN_COUNT ? "99+" : std::to_string(count);
+void HeaderButtons::showUnread(int count, const std::string& received) {
+    const std::string text = count > MAX_SHOWN_COUNT ? "99+" : received;
     const double widening = BADGE_GROWTH * (countOf(text) - 1) * _badgeCircle.width;
     _badge->setVisible(count > 0);
     _badge->setText(text);

@@ -19,7 +19,8 @@ private:
     void addBadge(Point rightEdge, double size);
     void followConnection();
     void onReply(const Reply& reply);
-    void showUnread(int count);
+    /// The count as the server wrote it, unless it is too large to show.
+    void showUnread(int count, const std::string& received);
     void glitch(std::size_t index);
 
     std::array<Ref<GlitchButton>, 3> _buttons;

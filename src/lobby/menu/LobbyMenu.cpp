@@ -26,6 +26,8 @@ namespace {
 constexpr double ENTRY_SIZE = 0.496;
 /// Of its width, so that three entries stand side by side on a squarer screen too.
 constexpr double MAX_ENTRY_SIZE = 0.305;
+/// The span of three entries, of the stage's height, while the entries have their full size.
+constexpr double THREE_ENTRIES = 1.489;
 constexpr int POOL_SIZE = 6;
 
 /// Every carousel of the run starts where the player last used one.
@@ -42,6 +44,11 @@ void showPlayNowError() {
 
 double LobbyMenu::entrySize() {
     return std::min(ENTRY_SIZE * Kernel::stageHeight, MAX_ENTRY_SIZE * Kernel::stageWidth);
+}
+
+double LobbyMenu::entryGap(double width) {
+    const double shrink = entrySize() / (ENTRY_SIZE * Kernel::stageHeight);
+    return (width - THREE_ENTRIES * Kernel::stageHeight * shrink) / 3;
 }
 
 LobbyMenu::LobbyMenu(double width) : _spinnerList(addChild(make<SpinnerList>(Theme::LOBBY_MENU_SPINNER_LIST))) {

@@ -12,6 +12,8 @@ class LobbyMenu : public Sprite {
 public:
     /// The side of an entry, and so the carousel's height.
     static double entrySize();
+    /// Between two entries of a carousel that wide: three entries and three gaps fill it.
+    static double entryGap(double width);
 
     explicit LobbyMenu(double width);
 

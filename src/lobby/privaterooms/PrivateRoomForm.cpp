@@ -59,7 +59,7 @@ constexpr Fault FAULTS[] = {
 };
 
 void showError(Label& label, std::string_view messageId) {
-    label.setText(std::string(trim(StringData::getString(messageId))));
+    label.setText(StringData::getString(messageId));
     label.setVisible(true);
 }
 

@@ -22,8 +22,8 @@ namespace {
 constexpr double INPUT_TOP = 0.543;
 /// Of the content area's height, so that the input fits a name on any shape of screen.
 constexpr double INPUT_WIDTH = 0.372;
-constexpr double ERROR_TOP = 0.634;
-constexpr double ERROR_WIDTH = 0.7;
+constexpr double ERROR_TOP = 0.624;
+constexpr double ERROR_WIDTH = 0.4;
 
 bool isWellFormed(std::string_view name) {
     constexpr std::string_view ALLOWED = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";

@@ -31,7 +31,14 @@ void Avatar::setUserId(const std::string& userId) {
 }
 
 void Avatar::setUrl(const std::string& url) {
-    _imageLoader->setAddress(url);
+    _address = url;
+    if (isInitialized()) _imageLoader->setAddress(url);
+}
+
+// A picture is fetched only for an avatar that is about to be shown: lists make many that never are.
+void Avatar::initialize() {
+    ToggleButton::initialize();
+    _imageLoader->setAddress(_address);
 }
 
 void Avatar::setHasBackground(bool hasBackground) {

@@ -28,6 +28,7 @@ public:
     std::type_index styleTarget() const override { return typeid(Avatar); }
 
 protected:
+    void initialize() override;
     void layout() override;
 
 private:
@@ -35,6 +36,8 @@ private:
 
     Ref<ImageLoader> _imageLoader;
     std::string _userId;
+    /// What the picture loader is given once the avatar is first validated.
+    std::string _address;
     bool _opensProfile = true;
 };
 

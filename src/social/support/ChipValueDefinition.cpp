@@ -10,7 +10,6 @@
 #include "platform/kit/Label.h"
 #include "shell/Kernel.h"
 #include "shell/text/MoneyUtil.h"
-#include "shell/text/StringData.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "style/theme/Recipes.h"
@@ -33,11 +32,7 @@ struct Units {
     Fields longs{MoneyUtil::Long_Cash_Exts()};
 
     std::string shortName(int rank) const { return std::string(trim(shorts.text(rank - 1))); }
-    std::string name(int rank) const {
-        const std::string suffix(trim(longs.text(rank - 1)));
-        // Amounts below a thousand are written without a suffix, which would leave the lowest row blank.
-        return rank == 1 && suffix.empty() ? StringData::getString("SUPPORT_CHIPS_TITLE") : suffix;
-    }
+    std::string name(int rank) const { return std::string(trim(longs.text(rank - 1))); }
 };
 
 } // namespace

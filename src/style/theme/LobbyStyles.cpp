@@ -33,7 +33,7 @@ constexpr GameKindPicture GAME_KIND_PICTURES[] = {
 };
 
 void setCarousel(SpinnerList& carousel) {
-    carousel.setListLayout({.direction = Direction::HORIZONTAL, .gap = carousel.width() / 3 - LobbyMenu::entrySize()});
+    carousel.setListLayout({.direction = Direction::HORIZONTAL, .gap = LobbyMenu::entryGap(carousel.width())});
 }
 
 void setCarouselEntry(ItemRenderer& entry) {

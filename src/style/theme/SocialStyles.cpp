@@ -62,7 +62,7 @@ void setInviteRow(FallbackDefaultListItemRenderer& row) {
     row.setPadding(ofHeight(0.014));
     row.setPaddingRight(ofHeight(0.044));
     const double nameWidth =
-        row.owner()->width() - ofHeight(0.388) - row.padding().horizontal() - row.gap() - scrollBarWidth();
+        row.owner()->width() - ofHeight(0.388) - row.padding().horizontal() - row.gap() - (scrollBarWidth() - 2);
     row.setLabelFactory(bitmapText(DEFAULT_FONT_BLACK_MEDIUM_BOLD_LEFT, {.width = nameWidth}));
     row.setFallbackLabelFactory(deviceText(DEVICE_FONT_BLACK_SMALL_BOLD_LEFT, {.width = nameWidth}));
 }

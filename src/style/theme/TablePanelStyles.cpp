@@ -50,7 +50,7 @@ void setBottomBarButtonList(ListBase& list) {
     list.setListLayout({
         .direction = Direction::HORIZONTAL,
         .gap = gap,
-        .padding = {.right = gap, .bottom = 0.15 * list.height(), .left = gap},
+        .padding = {.right = gap, .bottom = 0.2 * list.height(), .left = gap},
         .verticalAlign = VerticalAlign::CENTER,
     });
     list.setScrollPolicy(ScrollPolicy::ON);

@@ -21,7 +21,7 @@ OnlyOneAtTable::OnlyOneAtTable(Size size) : BasePlayerPanelState(size) {
     };
     listen(*addButton(WAIT_BUTTON, "ONLY_ONE_AT_TABLE_WAIT"), Button::TRIGGERED, [this] { dispatch(WAIT_CHOSEN); });
     listen(*addButton(LOBBY_BUTTON, "ONLY_ONE_AT_TABLE_LOBBY"), Button::TRIGGERED, [this] { bubble(GAME_ROOM_LEAVE); });
-    _message = addChild(makeOver(part(MESSAGE), Theme::PLAYER_PANEL_LINE_LABEL));
+    _message = addChild(makeOver(part(MESSAGE), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
 }
 
 void OnlyOneAtTable::setMessage(const std::string& message) {

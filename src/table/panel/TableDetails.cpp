@@ -33,7 +33,7 @@ TableDetails::TableDetails(Size size) : BasePlayerPanelState(size) {
 Ref<Label> TableDetails::addColumn(int index, std::string_view titleId) {
     const Rect title = part(FIRST_TITLE.movedBy({index * FIRST_TITLE.width, 0}));
     _stakes->addChild(makeOver(title, Theme::TABLE_DETAILS_SUBHEADER_LABEL, StringData::getString(titleId)));
-    return _stakes->addChild(makeOver(title.movedBy({0, title.height}), Theme::PLAYER_PANEL_LINE_LABEL));
+    return _stakes->addChild(makeOver(title.movedBy({0, title.height}), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
 }
 
 void TableDetails::update() {

@@ -10,6 +10,8 @@ namespace fennimar {
 namespace {
 
 constexpr std::array FOREIGN_FONTS{DeviceFont{"Khmer Sangam MN", 0x1780, 0x17FF}};
+/// A font whose first line is not brought back in these keeps a little of its height.
+constexpr int SHORTENING_ROUNDS = 4;
 
 /// Appends one run for each unbroken stretch of a font's characters.
 void addForeignRuns(StyledText& text, const DeviceFont& font) {
@@ -41,9 +43,18 @@ DeviceTextLayout layOutWithForeignFonts(StyledText text, std::span<const DeviceF
     if (text.runs.size() == ownRuns) return layout;
 
     const double usualHeight = DeviceTextLayout({}, format, scale).firstLineHeight();
-    if (layout.firstLineHeight() <= usualHeight) return layout;
-    for (TextRun& run : std::span(text.runs).subspan(ownRuns)) run.style.lineHeight = usualHeight;
-    return {text, format, scale, box};
+    double lineHeight = layout.firstLineHeight();
+    double excess = lineHeight - usualHeight;
+    // The runs take a negative leading of what they add to the first line. The shaper takes a run's line height off
+    // evenly above and below it, so where the font reaches further to one side the first line is measured again, and
+    // the runs' lines are shortened by twice what is left, until the first line is as tall as it is without them.
+    for (int round = 0; round < SHORTENING_ROUNDS && excess > 0; ++round) {
+        lineHeight = std::max(lineHeight - (round == 0 ? excess : 2 * excess), 0.0);
+        for (TextRun& run : std::span(text.runs).subspan(ownRuns)) run.style.lineHeight = lineHeight;
+        layout = DeviceTextLayout(text, format, scale, box);
+        excess = layout.firstLineHeight() - usualHeight;
+    }
+    return layout;
 }
 
 } // namespace fennimar

@@ -47,6 +47,21 @@ TEST_F(Pictures, AnAvatarLoadsEachPlayerOnceAndFadesInFromTheCacheToo) {
     EXPECT_EQ(site.count("https://web.test/avatar.php?userid=7"), 1);
 }
 
+TEST_F(Pictures, AnAvatarFetchesItsPictureOnlyOnceItIsShown) {
+    const auto avatar = make<Avatar>();
+    avatar->setUserId("7");
+    const auto other = make<Avatar>();
+    other->setUrl("https://web.test/avatar.php?userid=8");
+    wait(1);
+    EXPECT_EQ(site.count("avatar.php"), 0);
+
+    Kernel::Instance().addChild(avatar)->setSize(60, 60);
+    Kernel::Instance().addChild(other)->setSize(60, 60);
+    wait(0.5);
+    EXPECT_EQ(site.count("https://web.test/avatar.php?userid=7"), 1);
+    EXPECT_EQ(site.count("https://web.test/avatar.php?userid=8"), 1);
+}
+
 TEST_F(Pictures, AnAddressFromAServerIsNeverReadAsALocalFile) {
     const auto file = home.path() / "private.png";
     shot(file);

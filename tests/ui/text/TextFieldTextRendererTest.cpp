@@ -72,7 +72,8 @@ TEST_F(DeviceText, ForeignRunsKeepTheirColourAndTheLineItsHeight) {
     const DeviceTextLayout layout = layOutWithForeignFonts(text, khmer, WHITE, 2, {});
 
     ASSERT_GT(layOutWithForeignFonts(text, {}, WHITE, 2, {}).firstLineHeight(), plain.firstLineHeight() + 1);
-    EXPECT_NEAR(layout.firstLineHeight(), plain.firstLineHeight(), 1.5);
+    EXPECT_NEAR(layout.firstLineHeight(), plain.firstLineHeight(), 0.01);
+    EXPECT_NEAR(layout.baseline(), plain.baseline(), 0.01);
     const Bitmap picture = layout.rasterise(layout.inkBounds());
     EXPECT_GT(extentOf(0xFF0000, picture).width, 0);
     EXPECT_LT(extentOf(0xFF0000, picture).right(), extentOf(0xFFFFFF, picture).x);
