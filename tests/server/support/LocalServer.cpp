@@ -11,7 +11,7 @@ Line::Line(Server& server, std::function<void(std::string)> onMessage, std::func
 
 Line::~Line() {
     _open = false;
-    _session.reset();
+    if (_session) _session->end();
 }
 
 void Line::toServer(std::string_view message) {
@@ -20,6 +20,7 @@ void Line::toServer(std::string_view message) {
 
 void Line::cut() {
     close();
+    if (_session) _session->end();
     _session.reset();
 }
 
