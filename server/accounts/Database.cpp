@@ -7,6 +7,7 @@
 
 #include "platform/core/Numbers.h"
 #include "server/accounts/Schema.h"
+#include "server/core/Failures.h"
 
 namespace fennimar::server {
 namespace {
@@ -60,10 +61,20 @@ void Database::transaction(const std::function<void()>& work) {
         run("RELEASE work");
     } catch (...) {
         rollBack();
+        std::erase_if(_whenKept, [this](const auto& task) { return task.first >= _depth; });
         --_depth;
         throw;
     }
-    --_depth;
+    if (--_depth > 0) return;
+    for (auto& [depth, task] : std::exchange(_whenKept, {})) survive(task);
+}
+
+void Database::whenKept(std::function<void()> task) {
+    if (_depth == 0) {
+        survive(task);
+    } else {
+        _whenKept.emplace_back(_depth, std::move(task));
+    }
 }
 
 void Database::rollBack() {

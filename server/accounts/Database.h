@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
     /// outermost is kept only when it ends, and after a failure the next one starts clean.
     void transaction(const std::function<void()>& work);
     bool isInTransaction() const { return _depth > 0; }
+    /// Runs the task once the present transaction is kept, or at once outside one; drops it when the work is undone.
+    /// A task's failure is written to standard error.
+    void whenKept(std::function<void()> task);
 
     /// For tests, as a full disk would: asked before each write, and before each outermost transaction is kept, and
     /// that fails when it answers true. Nothing asks it unless it is set.
@@ -127,6 +131,8 @@ private:
     std::unique_ptr<sqlite3, Closer> _database;
     std::map<std::string_view, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
     int _depth = 0;
+    /// With the depth at which each was asked for.
+    std::vector<std::pair<int, std::function<void()>>> _whenKept;
 };
 
 } // namespace fennimar::server
