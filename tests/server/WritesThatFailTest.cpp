@@ -46,6 +46,16 @@ protected:
         return room;
     }
 
+    /// At a private table, each calling every turn.
+    const Room& seatAnnAndBob() {
+        Room& room = privateTable();
+        for (ScriptedPlayer* player : {&ann, &bob}) {
+            player->callEveryTurn();
+            player->sit(room, 1000);
+        }
+        return room;
+    }
+
     /// What a second connection reads in the server's file.
     double chipsInFile(AccountId id) { return file.number("SELECT chips FROM accounts WHERE id = ?", id); }
     double stakeInFile(AccountId id) { return file.number("SELECT total(chips) FROM stakes WHERE account = ?", id); }
@@ -99,11 +109,7 @@ protected:
 };
 
 TEST_F(WritesThatFail, AtEachStepOfAHandLeaveTheTableDealingAndTheChipsInTheFileAddingUp) {
-    Room& room = privateTable();
-    ann.callEveryTurn();
-    bob.callEveryTurn();
-    ann.sit(room, 1000);
-    bob.sit(room, 1000);
+    const Room& room = seatAnnAndBob();
     const double total = chipsOf(ann) + chipsOf(bob);
 
     int steps = 0;
@@ -204,11 +210,7 @@ TEST_F(WritesThatFail, InAPurchaseCreditItAndSayItIsDoneOnlyWhenTheFileHasIt) {
 }
 
 TEST_F(WritesThatFail, WhileAnotherProgramHoldsTheFileNoPlayerWaitsAndTheHandIsWrittenAfterwards) {
-    Room& room = privateTable();
-    ann.callEveryTurn();
-    bob.callEveryTurn();
-    ann.sit(room, 1000);
-    bob.sit(room, 1000);
+    const Room& room = seatAnnAndBob();
     const double total = chipsOf(ann) + chipsOf(bob);
 
     file.run("BEGIN EXCLUSIVE");
