@@ -60,6 +60,17 @@ protected:
     double chipsInFile(AccountId id) { return file.number("SELECT chips FROM accounts WHERE id = ?", id); }
     double stakeInFile(AccountId id) { return file.number("SELECT total(chips) FROM stakes WHERE account = ?", id); }
 
+    double experienceInFile(AccountId id) { return file.number("SELECT experience FROM accounts WHERE id = ?", id); }
+
+    /// What the player has heard of experience earned since `forget`.
+    static double experienceTold(const ScriptedPlayer& player) {
+        double told = 0;
+        for (const Reply& news : player.replies("xp")) told += news.number(2);
+        for (const Reply& news : player.replies("rDXP")) told += news.number(2);
+        for (const Reply& news : player.replies("rAU")) told += news.number(4);
+        return told;
+    }
+
     double chipsOf(const ScriptedPlayer& player) { return chipsInFile(player.id) + stakeInFile(player.id); }
 
     static double stackAt(const Room& room, const User& user) {
@@ -115,15 +126,16 @@ TEST_F(WritesThatFail, AtEachStepOfAHandLeaveTheTableDealingAndTheChipsInTheFile
     int steps = 0;
     for (bool struck = true; struck; ++steps) {
         SCOPED_TRACE("failing write " + std::to_string(steps + 1));
-        const std::size_t dealt = ann.replies("pck").size();
+        const double experience = experienceInFile(ann.id);
+        ann.forget();
         {
             const WriteFault fault(database(), steps + 1);
-            local.runUntil(
-                [&] { return ann.replies("pck").size() > dealt && room.variables().text("turnProgress") == "0"; });
+            local.runUntil([&] { return !ann.replies("pck").empty() && room.variables().text("turnProgress") == "0"; });
             struck = fault.struck();
         }
         catchUp(&room);
         expectChipsAddUp(room, {&ann, &bob}, total);
+        EXPECT_EQ(experienceInFile(ann.id) - experience, experienceTold(ann)) << "Experience was told but not kept.";
         ASSERT_FALSE(HasFailure());
     }
     EXPECT_GT(steps, 3) << "A hand writes the stakes, the statistics and the experience.";
