@@ -88,6 +88,10 @@ void Database::rollBack() {
 }
 
 std::vector<Fields> Database::execute(std::string_view sql, std::initializer_list<Value> values) {
+    // SQLite answers some failures by undoing the whole transaction; the rest of its work must not be kept alone.
+    if (_depth > 0 && sqlite3_get_autocommit(_database.get()) != 0) {
+        throw std::runtime_error("The database failed: the transaction was undone");
+    }
     sqlite3_stmt* statement = prepared(sql);
     bind(statement, values);
     if (sqlite3_stmt_readonly(statement) == 0) injectFault(sql);

@@ -45,6 +45,21 @@ TEST_F(DatabaseTest, WorkThatCannotBeKeptIsUndoneAndTheNextIsKept) {
     }
 }
 
+TEST_F(DatabaseTest, WorkGoesNoFurtherOnceTheDatabaseHasUndoneItsTransaction) {
+    EXPECT_THROW(database.transaction([&] {
+        try {
+            // As SQLite does after some failures, such as a full disk.
+            database.transaction([&] { database.run("ROLLBACK"); });
+        } catch (const std::runtime_error&) {
+        }
+        database.run("INSERT INTO parents VALUES (NULL)");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(read("SELECT count(*) FROM parents"), 0);
+    database.transaction([&] { database.run("INSERT INTO parents VALUES (NULL)"); });
+    EXPECT_EQ(read("SELECT count(*) FROM parents"), 1);
+}
+
 TEST_F(DatabaseTest, WhatWaitsForWorkToBeKeptRunsAfterItIsKeptAndNeverWhenItIsUndone) {
     std::vector<std::string> done;
     database.whenKept([&] { done.emplace_back("outside"); });
