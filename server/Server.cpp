@@ -42,7 +42,8 @@ HttpResponse Server::answer(const HttpRequest& request) {
 }
 
 void Server::shutDown() {
-    for (User* user : _context.world.people()) _context.world.expel(*user, reply("rSD"));
+    for (User* user : _context.world.people()) survive([&] { _context.world.expel(*user, reply("rSD")); });
+    _context.ledger.catchUp();
 }
 
 } // namespace fennimar::server

@@ -149,7 +149,10 @@ void Accounts::setFlag(AccountId id, int flag) {
 }
 
 void Accounts::announce(AccountId id, Change change) const {
-    if (onChange) onChange(id, change);
+    // Nobody is told of chips that the database then loses.
+    _database.whenKept([this, id, change] {
+        if (onChange) onChange(id, change);
+    });
 }
 
 } // namespace fennimar::server

@@ -7,6 +7,7 @@ Context::Context(const ContextSettings& settings)
       scheduler(settings.now, settings.speed),
       random(settings.seed),
       database(settings.database),
+      ledger(database, scheduler),
       accounts(database, scheduler),
       world(accounts, scheduler),
       housePlayers(database, accounts, world, random),

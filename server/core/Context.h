@@ -10,6 +10,7 @@
 #include "server/accounts/Credentials.h"
 #include "server/accounts/Database.h"
 #include "server/accounts/HousePlayers.h"
+#include "server/accounts/Ledger.h"
 #include "server/accounts/Messages.h"
 #include "server/accounts/Relations.h"
 #include "server/core/Deployment.h"
@@ -38,6 +39,7 @@ struct Context {
     Scheduler scheduler;
     Random random;
     Database database;
+    Ledger ledger;
     Accounts accounts;
     World world;
     HousePlayers housePlayers;

@@ -1,11 +1,34 @@
 #include "server/core/World.h"
 
+#include <exception>
+
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Level.h"
 #include "server/core/Connection.h"
 #include "server/core/Scheduler.h"
 
 namespace fennimar::server {
+namespace {
+
+/// Runs every step whatever the one before did, and then throws the first failure, if there was one.
+class Steps {
+public:
+    void run(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!_failure) _failure = std::current_exception();
+        }
+    }
+    void end() const {
+        if (_failure) std::rethrow_exception(_failure);
+    }
+
+private:
+    std::exception_ptr _failure;
+};
+
+} // namespace
 
 World::World(Accounts& accounts, const Scheduler& scheduler) : _accounts(accounts), _scheduler(scheduler) {
     for (const std::string_view name : ZONE_NAMES) addRoom(*zoneNamed(name), "Lobby", 0);
@@ -52,8 +75,11 @@ User& World::logIn(AccountId account, Zone zone, Connection* connection) {
 }
 
 void World::logOut(User& user) {
-    leave(user);
+    // The user is gone whatever fails on the way out, so that nothing is left holding a connection that ends.
+    Steps steps;
+    steps.run([&] { leave(user); });
     _users.erase(user.account());
+    steps.end();
 }
 
 void World::expel(User& user, const Reply& farewell) {
@@ -81,12 +107,14 @@ void World::join(User& user, Room& room) {
 void World::leave(User& user) {
     Room* room = user.room();
     if (!room) return;
-    if (room->extension()) room->extension()->onLeaving(user);
+    Steps steps;
+    if (room->extension()) steps.run([&] { room->extension()->onLeaving(user); });
     std::erase(room->_users, &user);
     user._room = nullptr;
-    room->sendMessage(Json::object({{"op", "left"}, {"user", user.id()}}));
-    if (room->extension()) room->extension()->onLeft(user);
-    if (onRoomLeft) onRoomLeft(*room);
+    steps.run([&] { room->sendMessage(Json::object({{"op", "left"}, {"user", user.id()}})); });
+    if (room->extension()) steps.run([&] { room->extension()->onLeft(user); });
+    if (onRoomLeft) steps.run([&] { onRoomLeft(*room); });
+    steps.end();
 }
 
 User* World::userOf(AccountId account) {

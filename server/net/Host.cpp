@@ -72,10 +72,17 @@ public:
         co_await _socket.async_accept(upgrade, use_awaitable);
 
         const auto session = server.connect(*this);
-        for (beast::flat_buffer buffer;; buffer.clear()) {
-            co_await _socket.async_read(buffer, use_awaitable);
+        try {
+            for (beast::flat_buffer buffer;; buffer.clear()) {
+                co_await _socket.async_read(buffer, use_awaitable);
+                caughtUp(server);
+                if (!_closing) session->receive(beast::buffers_to_string(buffer.data()));
+            }
+        } catch (...) {
+            // Reading ends only by throwing, when the connection is closed or lost.
             caughtUp(server);
-            if (!_closing) session->receive(beast::buffers_to_string(buffer.data()));
+            session->end();
+            throw;
         }
     }
 

@@ -26,6 +26,7 @@ public:
         if (_unconfirmed.size() >= MAX_BACKLOG) close();
     }
     void close() override { _closed = true; }
+    void end() { _session.end(); }
 
     HttpResponse exchange(const std::string& name, const Json& request) {
         for (; _confirmed < request["received"].integer() && !_unconfirmed.empty(); ++_confirmed) {
@@ -62,6 +63,13 @@ Polling::Polling(Context& server, Routes& routes) : _server(server), _routes(rou
 
 Polling::~Polling() = default;
 
+void Polling::drop(const std::string& name) {
+    const auto found = _channels.find(name);
+    if (found == _channels.end()) return;
+    found->second->end();
+    _channels.erase(found);
+}
+
 HttpResponse Polling::poll(const Json& request) {
     if (!request.isObject()) return HttpResponse::failure(HttpResponse::BAD_REQUEST);
     std::string name = request["channel"].text();
@@ -74,9 +82,9 @@ HttpResponse Polling::poll(const Json& request) {
     if (found == _channels.end()) return HttpResponse::failure(HttpResponse::GONE);
 
     Channel& channel = *found->second;
-    channel.silence = _server.scheduler.after(Session::SILENCE_LIMIT_SECONDS, [this, name] { _channels.erase(name); });
+    channel.silence = _server.scheduler.after(Session::SILENCE_LIMIT_SECONDS, [this, name] { drop(name); });
     HttpResponse response = channel.exchange(name, request);
-    if (request["close"].flag()) _channels.erase(found);
+    if (request["close"].flag()) drop(name);
     return response;
 }
 

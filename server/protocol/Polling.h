@@ -19,6 +19,8 @@ private:
     class Channel;
 
     HttpResponse poll(const Json& request);
+    /// Logs the channel's client out and forgets the channel.
+    void drop(const std::string& name);
 
     Context& _server;
     const Routes& _routes;

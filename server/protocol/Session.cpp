@@ -27,7 +27,7 @@ std::optional<std::string_view> loginRefusal(const Context& server, const Json& 
 
 } // namespace
 
-Session::~Session() {
+void Session::end() {
     survive([this] {
         if (User* leaving = user()) _server.world.logOut(*leaving);
     });
@@ -77,7 +77,8 @@ void Session::logIn(const Json& message) {
 }
 
 void Session::logOut() {
-    if (User* leaving = user()) _server.world.logOut(*leaving);
+    // The user is logged out even when something on the way fails.
+    end();
     _connection.send(Json::object({{"op", "loggedOut"}}).dump());
 }
 

@@ -15,6 +15,8 @@ class User;
 struct Context;
 
 /// The server's side of one game connection: it reads the client's messages, and logs the client out when it ends.
+///
+/// Whoever owns the connection calls `end` when it closes; the destructor only frees.
 class Session {
 public:
     static constexpr std::size_t MAX_MESSAGE_SIZE = std::size_t{1} << 20;
@@ -23,10 +25,12 @@ public:
     Session(Context& server, const Routes& routes, Connection& connection)
         : _server(server), _routes(routes), _connection(connection) {}
     Session(const Session&) = delete;
-    ~Session();
 
     /// A message that cannot be obeyed is refused, and disturbs nobody else.
     void receive(std::string_view text);
+    /// Logs the client out, as its connection has closed. A failure on the way out is written to standard error,
+    /// and the user is gone all the same.
+    void end();
 
 private:
     /// Null while the client is not logged in.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/core/Context.h"
+#include "server/core/Failures.h"
 
 namespace fennimar::server {
 namespace {
@@ -61,14 +62,18 @@ void CashTable::buyIn(User& user, const Json& params) {
 }
 
 void CashTable::seatPerson(User& user, int number, const Order& order) {
-    if (!_context.accounts.takeToTable(user.account(), _room.id(), order.chips))
-        return refuseSeat(user, "Not enough chips");
+    bool taken = false;
+    if (!survive([&] { taken = _context.accounts.takeToTable(user.account(), _room.id(), order.chips); }))
+        return refuseSeat(user, "server error");
+    if (!taken) return refuseSeat(user, "Not enough chips");
     _guests[number] = {order};
     sitDown(user, number, order.chips);
 }
 
 void CashTable::cashOut(const Seat& seat) {
-    if (_guests.erase(seat.number) > 0) _context.accounts.returnFromTable(seat.user->account(), _room.id(), seat.stack);
+    if (_guests.erase(seat.number) == 0) return;
+    _context.ledger.keep([&accounts = _context.accounts, account = seat.user->account(), room = _room.id(),
+                          chips = seat.stack] { accounts.returnFromTable(account, room, chips); });
 }
 
 void CashTable::leaveQueue(const User& user) {
@@ -102,13 +107,15 @@ void CashTable::onHandDecided(const Participants& participants) {
     for (const auto& [number, player] : participants) {
         if (player.isPerson) results[player.account] = player.stackAfter - player.stackBefore;
     }
-    _context.database.transaction([&] {
-        _context.accounts.settle(_room.id(), results);
-        // Whoever left while all in may have won since.
-        for (const auto& [number, player] : participants) {
-            if (!player.isPerson || !player.leftWith || player.stackAfter == *player.leftWith) continue;
-            _context.accounts.returnFromTable(player.account, _room.id(), player.stackAfter - *player.leftWith);
-        }
+    // Whoever left while all in may have won since.
+    std::map<AccountId, double> sinceLeaving;
+    for (const auto& [number, player] : participants) {
+        if (!player.isPerson || !player.leftWith || player.stackAfter == *player.leftWith) continue;
+        sinceLeaving[player.account] = player.stackAfter - *player.leftWith;
+    }
+    _context.ledger.keep([&accounts = _context.accounts, room = _room.id(), results, sinceLeaving] {
+        accounts.settle(room, results);
+        for (const auto& [account, chips] : sinceLeaving) accounts.returnFromTable(account, room, chips);
     });
     for (auto& [number, guest] : _guests) {
         const Seat& seat = *_seats.at(number);
@@ -138,7 +145,10 @@ bool CashTable::raiseStack(Seat& seat, Chips target) {
     const AccountId account = seat.user->account();
     const Chips added = std::min(target - seat.stack, std::floor(_context.accounts.chips(account)));
     if (added <= 0 || seat.stack + added < _rules.minBuyIn) return false;
-    if (!_context.accounts.takeToTable(account, _room.id(), added)) return false;
+    bool taken = false;
+    // A stack that the database cannot raise now stays as it is, and the table deals on.
+    survive([&] { taken = _context.accounts.takeToTable(account, _room.id(), added); });
+    if (!taken) return false;
     seat.stack += added;
     return true;
 }

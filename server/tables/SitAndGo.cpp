@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "server/core/Context.h"
+#include "server/core/Failures.h"
 
 namespace fennimar::server {
 namespace {
@@ -53,16 +54,21 @@ void SitAndGo::cashOut(const Seat& seat) {
     _places.erase(seat.number);
     if (!seat.isPerson()) return;
 
+    Accounts& accounts = _context.accounts;
     const AccountId account = seat.user->account();
-    if (isOpen()) return _context.accounts.returnFromTable(account, _room.id(), fee());
+    const int room = _room.id();
+    const Chips fee = this->fee();
+    if (isOpen())
+        return _context.ledger.keep([&accounts, account, room, fee] { accounts.returnFromTable(account, room, fee); });
 
     const int percent = isIndexOf(place - 1, PRIZE_PERCENTS) ? PRIZE_PERCENTS.at(place - 1) : 0;
     const Chips prize = std::floor(_prizeFund * percent / 100);
-    _context.database.transaction([&] {
-        _context.accounts.settle(_room.id(), {{account, prize - fee()}});
-        _context.accounts.returnFromTable(account, _room.id(), prize);
+    _context.ledger.keep([&accounts, account, room, fee, prize] {
+        accounts.settle(room, {{account, prize - fee}});
+        accounts.returnFromTable(account, room, prize);
     });
-    _context.career.tournamentFinished(*seat.user, place);
+    // The place is the player's whether or not the database takes it now.
+    survive([&] { _context.career.tournamentFinished(*seat.user, place); });
     seat.user->send("rSGO", place, prize, percent, _prizeFund);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/core/Context.h"
+#include "server/core/Failures.h"
 
 namespace fennimar::server {
 namespace {
@@ -135,14 +136,19 @@ void Table::scheduleHand() {
 }
 
 void Table::onHandEnded(const Participants& participants) {
-    _context.database.transaction([&] {
-        for (const auto& [number, participant] : participants) {
-            if (participant.leftWith) continue;
-            User& user = *_seats.at(number)->user;
-            _context.career.handPlayed(user, participant.outcome);
-            if (participant.outcome.winnings > 0) _king.recordWin(user, participant.outcome.winnings);
-        }
+    // The chips are in the ledger already; statistics that the database cannot take now are let go, and the table
+    // deals on.
+    survive([&] {
+        _context.database.transaction([&] {
+            for (const auto& [number, participant] : participants) {
+                if (!participant.leftWith) _context.career.handPlayed(*_seats.at(number)->user, participant.outcome);
+            }
+        });
     });
+    for (const auto& [number, participant] : participants) {
+        if (!participant.leftWith && participant.outcome.winnings > 0)
+            _king.recordWin(*_seats.at(number)->user, participant.outcome.winnings);
+    }
     tidyUp();
     proceed();
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/core/Context.h"
+#include "server/core/Failures.h"
 
 namespace fennimar::server {
 namespace {
@@ -34,7 +35,8 @@ void TableKing::publish() {
     if (std::exchange(_announcedKing, king.account) != king.account) {
         _room.setVariables({{"tableKing", king.account}});
         _room.send("uTK", king.account, king.name, king.chips);
-        if (!throne.empty()) _context.career.becameTableKing(*throne.front()->user);
+        // A crown that the statistics cannot count now is worn all the same.
+        if (!throne.empty()) survive([&] { _context.career.becameTableKing(*throne.front()->user); });
     }
     const int seat = throne.empty() ? -1 : throne.front()->number;
     if (std::exchange(_crownedSeat, seat) != seat) _room.send("rTC", seat);

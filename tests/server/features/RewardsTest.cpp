@@ -13,7 +13,7 @@ TEST_F(RewardsTest, TheDailyBonusIsPaidOnceAtTheServersFigureAndGrowsWithTheDays
     ann.command("aBC", {{"value", 1e9}});
     ann.command("aBC", {{"value", 1e9}});
     EXPECT_EQ(ann.account().chips, 50'000 + offer.number(5));
-    EXPECT_EQ(ann.last("rPU").text(2), "bonus_cards:1|" + offer.text(8));
+    EXPECT_THAT(ann.replies("rPU"), Contains(Property(&Reply::all, Contains("bonus_cards:1|" + offer.text(8)))));
     EXPECT_EQ(ann.ask("gDC", {}, "rDC").size(), 0);
 
     std::vector<std::string> days;

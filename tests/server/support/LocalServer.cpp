@@ -11,7 +11,7 @@ Line::Line(Server& server, std::function<void(std::string)> onMessage, std::func
 
 Line::~Line() {
     _open = false;
-    _session.reset();
+    if (_session) _session->end();
 }
 
 void Line::toServer(std::string_view message) {
@@ -20,6 +20,7 @@ void Line::toServer(std::string_view message) {
 
 void Line::cut() {
     close();
+    if (_session) _session->end();
     _session.reset();
 }
 
@@ -41,7 +42,7 @@ LocalServer::~LocalServer() {
 
 void LocalServer::start(double now) {
     _server = std::make_unique<Server>(ContextSettings{
-        .database = _folder->path() / "fennimar.db",
+        .database = databaseFile(),
         .now = now,
         .seed = 1,
         .deployment = Deployment::open({"local.test", 8080}, _folder->path(), programFolder() / "../assets/web"),
@@ -66,6 +67,15 @@ Room& LocalServer::table(std::string_view name) {
         }
     }
     throw std::invalid_argument("There is no table called " + std::string(name));
+}
+
+void LocalServer::runUntil(const std::function<bool()>& done, double seconds) {
+    const double limit = context().scheduler.now() + seconds;
+    while (!done()) {
+        const auto due = context().scheduler.nextDue();
+        if (!due || *due > limit) throw std::runtime_error("the server has stalled");
+        context().scheduler.advanceTo(*due);
+    }
 }
 
 void LocalServer::shutDown() {

@@ -57,6 +57,10 @@ public:
     Room& table(std::string_view name);
 
     void advance(double seconds) { context().scheduler.advance(seconds); }
+    /// Lets time pass until `done`; throws when that takes longer than `seconds` or nothing is left to happen.
+    void runUntil(const std::function<bool()>& done, double seconds = 60);
+    /// The server's own file, for another connection to read what it has kept.
+    std::filesystem::path databaseFile() const { return _folder->path() / "fennimar.db"; }
     /// Sends "rSD" to everyone, and closes their connections.
     void shutDown();
     /// Starts again from a copy of the files as they are now, as if the process had been killed.
