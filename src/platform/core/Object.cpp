@@ -22,8 +22,8 @@ std::vector<const Object*>& unreferenced() {
     return *objects;
 }
 
-/// The flag that `Weak` reads, with the thread that may read it. The flag comes first, so that a pointer to it is one to
-/// the whole.
+/// The flag that `Weak` reads, with the thread that may read it. The flag comes first, so that a pointer to it is one
+/// to the whole.
 struct Liveness {
     bool alive = true;
     std::thread::id thread;

@@ -69,17 +69,19 @@ public:
     template <class U>
     requires std::convertible_to<U*, T*> Weak(const Ref<U>& ref) : Weak(ref.get()) {}
 
-    T* get() const {
-#ifndef NDEBUG
-        if (_alive) detail::checkFlagThread(*_alive);
-#endif
-        return _alive && *_alive ? _pointer : nullptr;
-    }
+    T* get() const { return isAlive() ? _pointer : nullptr; }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
 private:
+    bool isAlive() const {
+#ifndef NDEBUG
+        if (_alive) detail::checkFlagThread(*_alive);
+#endif
+        return _alive && *_alive;
+    }
+
     T* _pointer = nullptr;
     std::shared_ptr<const bool> _alive;
 };

@@ -3,10 +3,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include "platform/core/Instances.h"
 #include "platform/display/PictureDecoder.h"
