@@ -18,6 +18,15 @@ if(FENNIMAR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(FENNIMAR_THREAD_SANITIZE)
+    if(FENNIMAR_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot run with the address sanitizer")
+    endif()
+    # The sanitizer does not model the fences inside Asio, and says so for each one at compile time.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.

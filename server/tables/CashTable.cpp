@@ -172,10 +172,13 @@ void CashTable::onTimedOut(Seat& seat) {
 
 void CashTable::sitOut(Seat& seat, std::string_view reason) {
     if (std::exchange(seat.sittingOut, true)) return;
-    _guests.at(seat.number).sitOutLimit = _context.scheduler.after(SIT_OUT_SECONDS, [this, &seat] {
-        standUp(seat);
-        proceed();
-    });
+    _guests.at(seat.number).sitOutLimit =
+        _context.scheduler.after(SIT_OUT_SECONDS, [this, holder = Seats::holderOf(seat)] {
+            Seat* away = _seats.at(holder);
+            if (!away) return;
+            standUp(*away);
+            proceed();
+        });
     seat.user->send("rSO", reason, SIT_OUT_HANDS);
     if (seat.holdsCards()) return;
     _room.send("rTS", seat.user->id(), "SAT OUT", 0);

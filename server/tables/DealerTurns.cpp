@@ -31,10 +31,18 @@ void Dealer::nextTurn() {
     _seats.publish({{"turnAt", seat.user->id()}});
     tellAmountsToCall();
 
-    if (!seat.isPerson()) return wait(thinkingTime(), [this, &seat] { playForHouse(seat); });
+    // A step or a timer that outlives the seat's player does nothing.
+    const SeatHolder holder = Seats::holderOf(seat);
+    if (!seat.isPerson()) {
+        return wait(thinkingTime(), [this, holder] {
+            if (Seat* thinking = _seats.at(holder)) playForHouse(*thinking);
+        });
+    }
     sendRequest(seat);
     _nextStep = nullptr;
-    _timer = _context.scheduler.after(_rules.turnSeconds + TURN_GRACE, [this, &seat] { timeOut(seat, _request); });
+    _timer = _context.scheduler.after(_rules.turnSeconds + TURN_GRACE, [this, holder, request = _request] {
+        if (Seat* asked = _seats.at(holder)) timeOut(*asked, request);
+    });
 }
 
 void Dealer::tellAmountsToCall() {

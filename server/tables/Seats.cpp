@@ -24,6 +24,11 @@ Seat* Seats::at(int number) {
     return found == _taken.end() ? nullptr : &found->second;
 }
 
+Seat* Seats::at(const SeatHolder& holder) {
+    Seat* seat = at(holder.number);
+    return seat && seat->user->id() == holder.user ? seat : nullptr;
+}
+
 Seat* Seats::of(const User& user) {
     for (auto& [number, seat] : _taken) {
         if (seat.user == &user) return &seat;

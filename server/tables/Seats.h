@@ -32,16 +32,27 @@ struct Seat {
     bool isReady() const { return !sittingOut && stack > 0; }
 };
 
+/// A seat as its player took it, for a timer to find again: gone once that player has stood up, whoever sits there
+/// since.
+struct SeatHolder {
+    int number = 0;
+    int user = 0;
+};
+
 /// Who sits where in a room, and the room variables that say so.
 class Seats {
 public:
     explicit Seats(Room& room) : _room(room) {}
+
+    static SeatHolder holderOf(const Seat& seat) { return {seat.number, seat.user->id()}; }
 
     Seat& take(int number, User& user, Chips stack);
     void free(int number) { _taken.erase(number); }
 
     /// Null for a free seat.
     Seat* at(int number);
+    /// Null once that player has left the seat.
+    Seat* at(const SeatHolder& holder);
     /// Null for a spectator.
     Seat* of(const User& user);
     /// In seat order. Freeing one seat leaves the others where they are.

@@ -33,11 +33,13 @@ void Table::offerSeat(User& user) {
 
     // Asking again does not keep the seat any longer.
     if (!_offers.contains(&user)) {
-        _offers[&user] = {*number, _context.scheduler.after(OFFER_SECONDS, [this, &user] {
-                              _offers.erase(&user);
-                              user.send("rBIT");
-                              proceed();
-                          })};
+        const auto expire = [this, account = user.account(), id = user.id()] {
+            User* offered = _context.world.userOf(account);
+            if (!offered || offered->id() != id || _offers.erase(offered) == 0) return;
+            offered->send("rBIT");
+            proceed();
+        };
+        _offers[&user] = {*number, _context.scheduler.after(OFFER_SECONDS, expire)};
     }
     sendOffer(user, *number);
 }

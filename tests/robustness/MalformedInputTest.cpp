@@ -350,7 +350,9 @@ TEST_P(MalformedInputTest, JunkFromTheServerOrTheWebNeitherCrashesNorHangsTheGam
     Junk junk(static_cast<unsigned>(seed) + static_cast<unsigned>(std::hash<std::string_view>{}(GetParam().name)));
     if (!GetParam().enter) {
         signInAgainstJunk(junk);
-        wait(30);
+        // Whatever the junk says, the game tells the player so rather than loading for ever.
+        waitUntil(
+            "a message to the player", [] { return shown<BasePopup>() != nullptr; }, 10);
         return;
     }
     GetParam().enter(*this);

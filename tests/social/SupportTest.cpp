@@ -137,7 +137,8 @@ TEST_F(Support, ALostConnectionIsReportedInThirtyCharactersOrMore) {
 
     const Form form = site.lastForm(REPORT);
     EXPECT_EQ(form.text("type"), "-2");
-    EXPECT_THAT(form.text("description"), testing::StartsWith(std::string(30, 'x') + "<br/>\n<br/>\n"));
+    const std::string thirty(30, 'x');
+    EXPECT_THAT(form.text("description"), testing::StartsWith(thirty + "<br/>\n<br/>\n"));
     EXPECT_TRUE(sees("Your support message was sent successfully"));
     tapAndWait("OK");
     EXPECT_FALSE(isEnabled("Report Sent"));

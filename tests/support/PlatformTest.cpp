@@ -110,9 +110,14 @@ void PlatformTest::waitUntilGone(std::string_view wanted, double seconds, Where 
 }
 
 void PlatformTest::waitUntil(const std::function<bool()>& condition, double seconds, Where where) {
+    waitUntil("the test's condition", condition, seconds, where);
+}
+
+void PlatformTest::waitUntil(std::string_view awaited, const std::function<bool()>& condition, double seconds,
+                             Where where) {
     attempt(where, [&] {
         if (!pilot.waitUntil(condition, seconds))
-            throw std::runtime_error(fmt::format("Waited {} s in vain.", seconds));
+            throw std::runtime_error(fmt::format("Waited {} s in vain for {}.", seconds, awaited));
     });
 }
 

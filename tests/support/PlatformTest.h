@@ -59,6 +59,9 @@ protected:
     void waitFor(std::string_view wanted, double seconds = USUAL_WAIT, Where where = Where::current());
     void waitUntilGone(std::string_view wanted, double seconds = USUAL_WAIT, Where where = Where::current());
     void waitUntil(const std::function<bool()>& condition, double seconds = USUAL_WAIT, Where where = Where::current());
+    /// Fails naming what was awaited.
+    void waitUntil(std::string_view awaited, const std::function<bool()>& condition, double seconds = USUAL_WAIT,
+                   Where where = Where::current());
 
     /// A text, whole words of one, or a picture's name: see `ScreenReader::find`.
     static testing::AssertionResult sees(std::string_view wanted);

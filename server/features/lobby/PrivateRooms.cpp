@@ -101,11 +101,16 @@ PrivateRooms::PrivateRoom& PrivateRooms::open(AccountId owner, const Terms& term
 
 void PrivateRooms::closeIfDeserted(PrivateRoom& privateRoom, double seconds) {
     if (privateRoom.owner == houseHost(_server)) return;
-    privateRoom.closing = _server.scheduler.after(seconds, [this, &room = privateRoom.room] {
-        if (room.hasPeople()) return;
-        _rooms.erase(room.listedId());
-        _server.world.removeRoom(room);
-    });
+    const auto close = [this, number = privateRoom.room.listedId(), id = privateRoom.room.id()] {
+        const auto listed = _rooms.find(number);
+        if (listed == _rooms.end()) return;
+        Room* room = _server.world.room(id);
+        // A room that has gone from the world without its listing is not listed any longer.
+        if (room && room->hasPeople()) return;
+        _rooms.erase(listed);
+        if (room) _server.world.removeRoom(*room);
+    };
+    privateRoom.closing = _server.scheduler.after(seconds, close);
 }
 
 bool PrivateRooms::ownsRoom(AccountId account) const {

@@ -1,6 +1,8 @@
 #include "platform/core/Object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -20,21 +22,49 @@ std::vector<const Object*>& unreferenced() {
     return *objects;
 }
 
+/// The flag that `Weak` reads, with the thread that may read it. The flag comes first, so that a pointer to it is one
+/// to the whole.
+struct Liveness {
+    bool alive = true;
+    std::thread::id thread;
+};
+static_assert(std::is_standard_layout_v<Liveness> && offsetof(Liveness, alive) == 0);
+
+void checkThread([[maybe_unused]] std::thread::id owner, [[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+    if (owner == std::this_thread::get_id()) return;
+    std::fprintf(stderr, "%s on a thread other than the one that made the object\n", what);
+    std::abort();
+#endif
+}
+
 } // namespace
 
+void detail::checkFlagThread(const bool& alive) {
+    checkThread(reinterpret_cast<const Liveness&>(alive).thread, "A Weak read");
+}
+
 void detail::retain(const Object* object) {
-    if (object) ++object->_references;
+    if (!object) return;
+    checkThread(object->_thread, "A Ref taken");
+    ++object->_references;
 }
 
 void detail::release(const Object* object) {
-    if (!object || --object->_references > 0 || object->_awaitsCollection) return;
+    if (!object) return;
+    checkThread(object->_thread, "A Ref dropped");
+    if (--object->_references > 0 || object->_awaitsCollection) return;
     object->_awaitsCollection = true;
     unreferenced().push_back(object);
 }
 
 std::shared_ptr<const bool> detail::aliveFlag(const Object* object) {
     if (!object || object->_disposed) return nullptr;
-    if (!object->_alive) object->_alive = std::make_shared<bool>(true);
+    checkThread(object->_thread, "A Weak made");
+    if (!object->_alive) {
+        const auto liveness = std::make_shared<Liveness>(Liveness{.thread = object->_thread});
+        object->_alive = std::shared_ptr<bool>(liveness, &liveness->alive);
+    }
     return object->_alive;
 }
 

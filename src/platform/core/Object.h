@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/Callback.h"
@@ -148,6 +149,8 @@ private:
     void raise(EventKey key, const void* payload, bool bubbles);
     void callListeners(EventKey key, const void* payload, Dispatch& dispatch);
 
+    /// Counts, flag and listeners belong to the thread that made the object.
+    std::thread::id _thread = std::this_thread::get_id();
     mutable int _references = 0;
     mutable bool _awaitsCollection = false;
     bool _disposed = false;

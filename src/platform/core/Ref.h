@@ -14,6 +14,9 @@ void retain(const Object* object);
 void release(const Object* object);
 /// True until the object is disposed; outlives the object.
 std::shared_ptr<const bool> aliveFlag(const Object* object);
+/// In a debug build, stops the program unless it runs on the thread that made the flag's object: the counts and the
+/// flag are plain values, so that a `Weak` may be carried to another thread and back, never read there.
+void checkFlagThread(const bool& alive);
 } // namespace detail
 
 /// Keeps an `Object` in memory. It converts to and from a plain pointer, and `T` may be incomplete where one is held.
@@ -66,12 +69,19 @@ public:
     template <class U>
     requires std::convertible_to<U*, T*> Weak(const Ref<U>& ref) : Weak(ref.get()) {}
 
-    T* get() const { return _alive && *_alive ? _pointer : nullptr; }
+    T* get() const { return isAlive() ? _pointer : nullptr; }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
 
 private:
+    bool isAlive() const {
+#ifndef NDEBUG
+        if (_alive) detail::checkFlagThread(*_alive);
+#endif
+        return _alive && *_alive;
+    }
+
     T* _pointer = nullptr;
     std::shared_ptr<const bool> _alive;
 };

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/core/Instances.h"
@@ -137,6 +139,25 @@ TEST_F(ObjectTest, ASingleInstanceWhoseConstructorThrowsLeavesNothingBehind) {
     Instances::clear();
     EXPECT_THROW(make<Failing>(), std::runtime_error);
 }
+
+#ifndef NDEBUG
+using ObjectDeathTest = ObjectTest;
+
+TEST_F(ObjectDeathTest, OnlyAWeakMayCrossToAnotherThreadAndItIsReadOnlyBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto elsewhere = [](const std::function<void()>& use) { std::thread(use).join(); };
+    const Weak<Node> weak = source;
+
+    EXPECT_DEATH(elsewhere([&] { const Ref<Node> copy = source; }), "A Ref taken on a thread other than");
+    EXPECT_DEATH(elsewhere([&] { const Ref<Node> moved = std::move(source); }), "A Ref dropped on a thread other than");
+    EXPECT_DEATH(elsewhere([&] { const Weak<Node> made = listener.get(); }), "A Weak made on a thread other than");
+    EXPECT_DEATH(elsewhere([&] { EXPECT_TRUE(weak); }), "A Weak read on a thread other than");
+
+    Weak<Node> carried;
+    elsewhere([&] { carried = weak; });
+    EXPECT_EQ(carried.get(), source.get());
+}
+#endif
 
 } // namespace
 } // namespace fennimar

@@ -1,3 +1,4 @@
+#include <source_location>
 #include <thread>
 
 #include "platform/core/Digest.h"
@@ -173,13 +174,18 @@ protected:
         witness->client->setTunnel({.enabled = !overSocket});
     }
 
-    static void runUntil(const std::function<bool()>& done) {
-        for (const double limit = timers().now() + 30; !done() && timers().now() < limit;) {
+    /// Fails, at the line that waited and with the events heard so far, when `done` has not come true in ten seconds.
+    void runUntil(const std::function<bool()>& done, std::source_location where = std::source_location::current()) {
+        constexpr double LIMIT = 10;
+        for (const double limit = timers().now() + LIMIT; !done() && timers().now() < limit;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             deliveries().deliver();
             timers().runDue();
         }
-        ASSERT_TRUE(done());
+        if (!done()) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << "Waited " << LIMIT << " s in vain; heard " << testing::PrintToString(witness->events);
+        }
     }
 
     std::string createGuest(const std::string& token) {

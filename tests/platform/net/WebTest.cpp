@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "platform/net/CurlTransport.h"
@@ -68,6 +70,8 @@ TEST_F(WebTest, AnAnswerIsDroppedWhenItsCallIsCancelledOrItsAskerIsGone) {
 /// Requests through the real network stack to a socket that the test itself answers.
 class CurlTest : public WebTest {
 protected:
+    static constexpr int LIMIT_MS = 5'000;
+
     CurlTest() {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
@@ -82,20 +86,35 @@ protected:
         make<Web>(std::make_shared<CurlTransport>(std::move(settings)));
     }
 
-    /// Answers the next request once it has arrived up to `ending`, and returns it.
+    /// Answers the next request once it has arrived up to `ending`, and returns it; or fails when it has not come
+    /// within a few seconds.
     std::string serve(const std::string& head, const std::string& body = "",
                       std::string_view ending = "\r\n\r\n") const {
+        pollfd waiting{.fd = _listener, .events = POLLIN};
+        if (::poll(&waiting, 1, LIMIT_MS) != 1) {
+            ADD_FAILURE() << "No request came within " << LIMIT_MS << " ms";
+            return {};
+        }
         const int peer = ::accept(_listener, nullptr, nullptr);
+        const timeval limit{.tv_sec = LIMIT_MS / 1000};
+        ::setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         std::string request;
         for (char byte = 0; !request.ends_with(ending) && ::read(peer, &byte, 1) == 1;) request += byte;
+        if (!request.ends_with(ending)) ADD_FAILURE() << "The request did not come up to its end: " << request;
         const auto answer = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\n\r\n{}", head, body);
         ::send(peer, answer.data(), answer.size(), MSG_NOSIGNAL);
         ::close(peer);
         return request;
     }
 
+    /// The answer or error that ends the next request, or a failure when none has come within a few seconds.
     std::string nextEnd() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(LIMIT_MS);
         while (ends.empty()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "Neither an answer nor an error came within " << LIMIT_MS << " ms";
+                return "nothing";
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             deliveries().deliver();
         }

@@ -84,6 +84,18 @@ TEST_F(LobbyTest, APrivateRoomAdmitsInvitedBuddiesOnlyAndClosesBehindTheLastPers
     EXPECT_EQ(privateRoomsOf(ann), "Kitchen Table");
 }
 
+TEST_F(LobbyTest, AClosingTimerThatOutlivesItsRoomOnlyTakesTheRoomOffTheList) {
+    const int number = ann.ask("rPRCR", terms("Den", "5", "10", "100", "200"), "rPRRC").integer(2);
+    EXPECT_EQ(privateRoomsOf(ann), "Kitchen Table,Den");
+    // The room waits for its creator, and goes from the world meanwhile.
+    local.context().world.removeRoom(local.table("Den"));
+    local.advance(HOUR);
+
+    EXPECT_EQ(privateRoomsOf(ann), "Kitchen Table");
+    EXPECT_EQ(ann.ask("rPRCJR", {{"roomId", number}}, "rPRCJRE").name(), "rPRCJRE");
+    EXPECT_EQ(ann.ask("rPRGUOC", {}, "rPRGUOC").integer(2), 0);
+}
+
 TEST_F(LobbyTest, InvitedHousePlayersComeAndPlayAndLeaveWithTheirHost) {
     Json buddies = Json::array();
     for (const Fields& buddy : ann.ask("gFL", {{"type", 3}}, "rFLO").records(3, ';', '|')) buddies.push(buddy.text(0));
