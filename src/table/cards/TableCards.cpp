@@ -16,7 +16,7 @@ namespace {
 constexpr double CARD_HEIGHT = 0.14;
 constexpr double LYING_TILT = radians(-40);
 /// A card that stands up comes forward, clear of the pots.
-constexpr double STANDING_SHIFT = 0.012;
+constexpr double STANDING_SHIFT = 0.016;
 
 constexpr double DEALT_SCALE = 0.3;
 constexpr double DEAL_SECONDS = 0.5;
