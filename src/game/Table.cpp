@@ -60,13 +60,14 @@ Table::Table(Size size, Room& room, TableCrown& tableCrown, TableGifts& tableGif
 void Table::addViews() {
     _tableLight = addChild(make<TableLight>(LIGHT_LENGTH * _felt.width, UserData::Instance().tableLightEnabled()));
     _tableLight->setPosition(_felt.at(BOARD_CENTRE));
-    _tableCards = addChild(make<TableCards>(DEALING_OFFSET * _felt.height));
-    _tableCards->centreOn(_felt.at(BOARD_CENTRE));
     _pots = addChild(make<TablePots>(_felt));
     _dealerChip = addChild(make<DealerChip>());
+    _seats = addChild(make<TableSeats>(_felt, ownBox()));
+    // Over the bets and the pots, so that chips on their way pass under the board rather than over it.
+    _tableCards = addChild(make<TableCards>(DEALING_OFFSET * _felt.height));
+    _tableCards->centreOn(_felt.at(BOARD_CENTRE));
     _tableText = addChild(make<TableText>());
     _tableText->setPosition(_felt.at(TEXT_POSITION));
-    _seats = addChild(make<TableSeats>(_felt, ownBox()));
     _tableGifts->setup(SEAT_COUNT);
 }
 

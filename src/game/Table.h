@@ -128,6 +128,7 @@ private:
     void handleDealer(int sfid);
     void handleGamePacket(const Fields& cards);
     void dealStreet(const Street& street, const Fields& cards);
+    void handleHandRank(int strength, const std::string& hand);
     void handlePots(const Fields& amounts, bool moveUserStashes);
     void handleGameStateShowdown(const std::vector<Fields>& records);
     void handleGameStateWin(const PotAward& award);

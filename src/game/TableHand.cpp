@@ -82,6 +82,14 @@ void Table::dealStreet(const Street& street, const Fields& cards) {
     _tableText->setText(StringData::getString(street.nameId));
 }
 
+void Table::handleHandRank(int strength, const std::string& hand) {
+    // The rank comes with the board card that makes it: the meter names it once the player can see that card.
+    _tableCards->whenDealt(guarded([strength, hand] {
+        strengthMeter().setStrength(strength);
+        strengthMeter().setHand(hand);
+    }));
+}
+
 void Table::handlePots(const Fields& amounts, bool moveUserStashes) {
     _pots->setAmounts(amounts, _clientReady);
     if (moveUserStashes && _clientReady) _seats->gatherBets(_felt.at(DEALER_POSITION));

@@ -25,11 +25,6 @@ Invitation invitationOf(const Reply& reply) {
             .zoneId = reply.integer(6)};
 }
 
-void showHandRank(int strength, const std::string& hand) {
-    strengthMeter().setStrength(strength);
-    strengthMeter().setHand(hand);
-}
-
 template <class Banner, class... Arguments>
 void raiseBanner(const Arguments&... arguments) {
     NotificationManager::Instance().push(make<Banner>(arguments...));
@@ -70,7 +65,7 @@ void Table::handleReply(const Reply& reply) {
         {"rDB",    [](Table& t, R r) { t.handleDoBid({.id = r.integer(7), .toCall = r.number(2),
                                                       .minRaise = r.number(3), .maxBet = r.number(5)}); }},
         {"rACV",   [](Table& t, R r) { playerPanel().updateAutoCallValues(r.number(2), t._tableMode); }},
-        {"rHR",    [](Table&,   R r) { showHandRank(r.integer(2), r.text(3)); }},
+        {"rHR",    [](Table& t, R r) { t.handleHandRank(r.integer(2), r.text(3)); }},
         {"rTS",    [](Table& t, R r) { t.handleTurnString(r.integer(2), r.text(3), r.number(4)); }},
         {"rTSP",   [](Table& t, R r) { t.handleTurnStringPush(r.list(2, ':')); }},
 

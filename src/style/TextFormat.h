@@ -179,6 +179,8 @@ inline constexpr Device DEVICE_FONT_BLACK_SMALL_BOLD{VERDANA, 9, Colour::BLACK, 
 inline constexpr Device DEVICE_FONT_BLACK_SMALL_BOLD_TIGHT{VERDANA, 9, Colour::BLACK, true, CENTER};
 inline constexpr Device DEVICE_FONT_BLACK_SMALL_BOLD_LEFT{VERDANA, 8, Colour::BLACK, true, LEFT};
 inline constexpr Device DEVICE_FONT_BLACK_TINY_BOLD_TIGHT{VERDANA, 8, Colour::BLACK, true, CENTER};
+/// The size of the speech bubble's bitmap text, so that a line with glyphs of other scripts fits the bubble too.
+inline constexpr Device DEVICE_FONT_BLACK_MINI_BOLD{VERDANA, 6, Colour::BLACK, true, CENTER};
 inline constexpr Device DEVICE_FONT_WHITE_BIG_BOLD{VERDANA, 16, Colour::WHITE, true, CENTER};
 inline constexpr Device DEVICE_FONT_WHITE_MEDIUM_BOLD{VERDANA, 9, Colour::WHITE, true, CENTER};
 inline constexpr Device DEVICE_FONT_WHITE_SMALL_LEFT{VERDANA, 8, Colour::WHITE, false, LEFT};

@@ -2,9 +2,11 @@
 
 #include "game/Table.h"
 #include "platform/core/Text.h"
+#include "platform/motion/Clock.h"
 #include "server/core/Context.h"
 #include "server/tables/Tables.h"
 #include "style/Resource.h"
+#include "table/bar/HandStrengthMeter.h"
 #include "table/cards/Card.h"
 #include "table/cards/TableCards.h"
 #include "table/cards/UserCards.h"
@@ -134,6 +136,33 @@ TEST_F(Playing, AThreeWayAllInPaysEachPotToItsOwnWinner) {
     EXPECT_THAT(dealerLog(), HasSubstr("Cy won Main Pot($3,000)"));
     EXPECT_THAT(dealerLog(), HasSubstr("Bob won Side Pot 1($8,000)"));
     EXPECT_EQ(stackOf("Ann"), 5'000);
+}
+
+TEST_F(Playing, TheMeterNamesAHandOnlyOnceTheCardsThatMakeItHaveLanded) {
+    sitWithBob({.people = {"7s Kd", "As Ah"}, .board = "2c 7d 7h 9s 4d"});
+    waitForOwnTurn();
+    checkOrCall();
+
+    const auto meterSays = [](std::string_view hand) {
+        const auto* meter = shown<HandStrengthMeter>();
+        return meter && screen(*meter).find(hand).has_value();
+    };
+    const auto hasLanded = [](std::string_view face) {
+        for (const Card* card : allShown<Card>()) {
+            if (card->frontValue() == face && shown<TableCards>()->contains(card)) return !clock().hasTweens(*card);
+        }
+        return false;
+    };
+    waitUntil([&] { return sees(Resource::getCardSprite("BIG", "2c")); });
+    EXPECT_FALSE(hasLanded("7h"));
+    for (double waited = 0; waited < 2; waited += frameTime) {
+        if (meterSays("Three of a Kind")) {
+            EXPECT_TRUE(hasLanded("7d") && hasLanded("7h")) << "after " << waited << " s";
+            break;
+        }
+        nextFrame();
+    }
+    EXPECT_TRUE(meterSays("Three of a Kind"));
 }
 
 TEST_F(Playing, ASplitPotSendsAStackToEachWinner) {

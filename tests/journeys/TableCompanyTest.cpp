@@ -11,8 +11,10 @@
 #include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
 #include "table/seats/UserBox.h"
+#include "table/seats/UserSpeechBubble.h"
 #include "tests/support/AtTableTest.h"
 #include "ui/lists/List.h"
+#include "ui/text/TextFieldTextRenderer.h"
 
 namespace fennimar {
 namespace {
@@ -63,6 +65,26 @@ TEST_F(TableCompany, ChatShowsInTheLogAndABubbleButBringsNoMarkup) {
     wait(1);
     EXPECT_THAT(playerLog(), Not(HasSubstr("anyone?")));
     EXPECT_FALSE(sees("anyone?"));
+}
+
+TEST_F(TableCompany, ABubbleShowsAnyScriptInTheDeviceFontAndTheNextLineInItsOwn) {
+    const auto inDeviceFont = [] {
+        std::vector<std::string> drawn;
+        for (const auto* text : allShown<TextFieldTextRenderer>()) {
+            if (boxOf("Bob").speechBubble().contains(text) && text->textHeight() > 0)
+                drawn.push_back(text->shownText());
+        }
+        return drawn;
+    };
+    bob->say("[0]Привет 你好 😀");
+    wait(1);
+    EXPECT_THAT(inDeviceFont(), testing::ElementsAre("Привет 你好 😀"));
+
+    wait(3);
+    bob->say("[0]fish");
+    wait(1);
+    EXPECT_TRUE(screen(boxOf("Bob").speechBubble()).find("fish"));
+    EXPECT_THAT(inDeviceFont(), IsEmpty());
 }
 
 TEST_F(TableCompany, AnAdministratorWithoutASeatSpeaksInRedAndIsEscapedOnce) {

@@ -140,7 +140,6 @@ constexpr LabelStyle LABEL_STYLES[] = {
     {Theme::WHITE_SMALL_BOLD_SHADOW_LABEL, DEFAULT_FONT_WHITE_SMALL_BOLD, WRAP, addShadow},
     {Theme::WHITE_MEDIUM_BOLD_LABEL_TIGHT, DEFAULT_FONT_WHITE_MEDIUM_BOLD_TIGHT, WRAP},
     {Theme::RAISE_BAR_THUMB_VALUE_LABEL, DEFAULT_FONT_WHITE_MEDIUM_BOLD_TIGHT, PLAIN, addValuePlate},
-    {Theme::TABLE_USER_CHAT_BUBBLE_LABEL, DEFAULT_FONT_BLACK_TINY_BOLD_TIGHT, PLAIN, addBubblePadding},
     {Theme::BONUS_CARD_INFO, DEFAULT_FONT_WHITE_SMALL_LEFT, WRAP, addInfoMargins},
     {Theme::PROFILE_BOX_TEXT_RIGHT, PROFILE_BOX_RIGHT, WRAP},
     {Theme::PROFILE_BOX_TEXT_CENTER, PROFILE_BOX_CENTER, CUT},
@@ -163,6 +162,7 @@ struct FallbackLabelStyle {
     const Entry& format;
     const Device& deviceFormat;
     Fit fit;
+    void (*addition)(Label&) = nullptr;
 };
 
 const FallbackLabelStyle FALLBACK_LABEL_STYLES[] = {
@@ -177,6 +177,8 @@ const FallbackLabelStyle FALLBACK_LABEL_STYLES[] = {
     {Theme::PROFILE_BOX_TEXT_LEFT, PROFILE_BOX_LEFT, DEVICE_FONT_PROFILE_BOX_LEFT, CUT},
     {Theme::USER_DETAILS_BOX_FALLBACK_TEXT, DEFAULT_FONT_WHITE_SMALL_BOLD_TIGHT, DEVICE_FONT_WHITE_MINI_BOLD, CUT},
     {Theme::AT_THE_TABLE_USERNAME, DEFAULT_FONT_DARK_BLUE_MEDIUM, DEVICE_FONT_DARK_BLUE_MEDIUM, CUT},
+    {Theme::TABLE_USER_CHAT_BUBBLE_LABEL, DEFAULT_FONT_BLACK_TINY_BOLD_TIGHT, DEVICE_FONT_BLACK_MINI_BOLD, PLAIN,
+     addBubblePadding},
 };
 
 void setText(Label& label, const Entry& format, Fit fit) {
@@ -209,6 +211,7 @@ void registerLabelStyles() {
         Styles<FallbackLabel>::add(style.name, [&style](FallbackLabel& label) {
             setText(label, style.format, style.fit);
             label.setFallbackTextRendererFactory(deviceText(style.deviceFormat));
+            if (style.addition) style.addition(label);
         });
     }
 }

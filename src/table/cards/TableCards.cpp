@@ -1,6 +1,7 @@
 #include "table/cards/TableCards.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Numbers.h"
 #include "platform/motion/Clock.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr double CARD_HEIGHT = 0.14;
 constexpr double LYING_TILT = radians(-40);
 /// A card that stands up comes forward, clear of the pots.
-constexpr double STANDING_SHIFT = 0.012;
+constexpr double STANDING_SHIFT = 0.016;
 
 constexpr double DEALT_SCALE = 0.3;
 constexpr double DEAL_SECONDS = 0.5;
@@ -49,16 +50,19 @@ void TableCards::setTableCards(bool animateReveal, const std::vector<TableCardDa
         _cardsToReveal.push_back(slot);
     }
     revealCard();
+    cardsLanded();
 }
 
 void TableCards::clearTableCards(bool animate) {
     _nextReveal.cancel();
     _cardsToReveal.clear();
     _dealt = {};
+    _landingSlot = -1;
     for (const auto& card : _cards) {
         card->fadeAway(animate);
         card->setRotationX(LYING_TILT);
     }
+    cardsLanded();
 }
 
 void TableCards::highlightCards(const std::vector<int>& cardIndexes) {
@@ -73,12 +77,22 @@ void TableCards::highlightCards(const std::vector<int>& cardIndexes) {
     }
 }
 
+void TableCards::whenDealt(Callback<> then) {
+    _whenDealt = std::move(then);
+    cardsLanded();
+}
+
+void TableCards::cardsLanded() {
+    if (!isDealing()) std::exchange(_whenDealt, {})();
+}
+
 double TableCards::slotX(int slot) const {
     return (_cards.front()->width() + CARD_GAP) * slot;
 }
 
 void TableCards::settle(int slot) {
     std::erase(_cardsToReveal, slot);
+    if (_landingSlot == slot) _landingSlot = -1;
     Card& card = *_cards[slot];
     clock().removeTweens(card);
     card.setPosition(slotX(slot), 0);
@@ -96,7 +110,18 @@ void TableCards::revealCard() {
     Card& card = *_cards[slot];
     card.setPosition((slotX(TABLE_CARD_COUNT) - CARD_GAP) / 2, -_dealerOffset);
     card.setScale(DEALT_SCALE);
-    clock().tween(card, DEAL_SECONDS).to(X, slotX(slot)).to(Y, 0).to(ALPHA, 1).to(SCALE, 1);
+    _landingSlot = slot;
+    clock()
+        .tween(card, DEAL_SECONDS)
+        .to(X, slotX(slot))
+        .to(Y, 0)
+        .to(ALPHA, 1)
+        .to(SCALE, 1)
+        .onComplete(guarded([this, slot] {
+            if (_landingSlot != slot) return;
+            _landingSlot = -1;
+            cardsLanded();
+        }));
     card.showFront();
     _nextReveal = clock().after(DEAL_INTERVAL, guarded(&TableCards::revealNextCard));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/display/Sprite.h"
 #include "platform/motion/Animation.h"
 
@@ -34,6 +35,9 @@ public:
     void clearTableCards(bool animate);
     /// Stands the listed slots up and dims the others for a moment.
     void highlightCards(const std::vector<int>& cardIndexes);
+    /// Runs `then` once every card on its way has landed in its slot, or at once when none is on its way. A later
+    /// call takes the place of one that still waits.
+    void whenDealt(Callback<> then);
 
 private:
     double slotX(int slot) const;
@@ -41,12 +45,17 @@ private:
     void settle(int slot);
     void revealCard();
     void revealNextCard();
+    bool isDealing() const { return _nextReveal || !_cardsToReveal.empty() || _landingSlot >= 0; }
+    void cardsLanded();
 
     double _dealerOffset;
     std::array<Ref<Card>, TABLE_CARD_COUNT> _cards;
     std::array<bool, TABLE_CARD_COUNT> _dealt{};
     std::deque<int> _cardsToReveal;
     Scheduled _nextReveal;
+    /// The slot of the card that was sent on its way last, until it lands; -1 when none is in the air.
+    int _landingSlot = -1;
+    Callback<> _whenDealt;
 };
 
 } // namespace fennimar

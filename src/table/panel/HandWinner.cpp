@@ -10,10 +10,12 @@ namespace fennimar {
 
 namespace {
 
+// The gold pot name stands taller than a quarter of the panel: with the lines a quarter apart it touches the last
+// line on a phone, so the name and the pot name sit higher and the last line lower.
 constexpr Rect WINNER_NAME{0, 0.08, 1, 0.25};
 constexpr Rect POT_NAME{0, 0.33, 1, 0.3};
-constexpr Rect WINNING_HAND{0.025, 0.67, 0.6, 0.25};
-constexpr Rect WIN_AMOUNT{0.625, 0.67, 0.35, 0.25};
+constexpr Rect WINNING_HAND{0, 0.67, 0.5, 0.25};
+constexpr Rect WIN_AMOUNT{0.5, 0.67, 0.5, 0.25};
 
 constexpr double SLIDE_SECONDS = 0.5;
 constexpr double LAST_LINE_DELAY = 0.2;
@@ -31,8 +33,8 @@ Tween& slideIn(Label& label, const std::string& text, Property<DisplayObject> ax
 HandWinner::HandWinner(Size size) : BasePlayerPanelState(size) {
     _winnerName = addChild(makeOver<FallbackLabel>(part(WINNER_NAME), Theme::WHITE_TINY_BOLD_TIGHT_FALLBACK_LABEL));
     _potName = addChild(makeOver(part(POT_NAME), Theme::HAND_WINNER_POT_LABEL));
-    _winningHand = addChild(makeOver(part(WINNING_HAND), Theme::PLAYER_PANEL_LINE_LABEL));
-    _winAmount = addChild(makeOver(part(WIN_AMOUNT), Theme::PLAYER_PANEL_LINE_LABEL));
+    _winningHand = addChild(makeOver(part(WINNING_HAND), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
+    _winAmount = addChild(makeOver(part(WIN_AMOUNT), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
     clip(*this, area());
 }
 

@@ -6,6 +6,7 @@
 #include "style/Resource.h"
 #include "style/Theme.h"
 #include "ui/ViewParts.h"
+#include "ui/controls/FallbackLabel.h"
 
 namespace fennimar {
 
@@ -24,7 +25,7 @@ UserSpeechBubble::UserSpeechBubble(double height) : _bubble(addChild(make<Sprite
     place(*balloon, {}, Anchor::BOTTOM);
     Rect area = balloon->bounds();
     area.height *= 1 - TAIL_HEIGHT;
-    _text = _bubble->addChild(makeOver(area, Theme::TABLE_USER_CHAT_BUBBLE_LABEL));
+    _text = _bubble->addChild(makeOver<FallbackLabel>(area, Theme::TABLE_USER_CHAT_BUBBLE_LABEL));
     setTouchable(false);
     setMessage({});
 }

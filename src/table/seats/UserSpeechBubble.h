@@ -6,7 +6,7 @@
 
 namespace fennimar {
 
-class Label;
+class FallbackLabel;
 
 /// A chat line that pops up over a seat for a moment. Its origin is the tip of its tail.
 class UserSpeechBubble : public Sprite {
@@ -18,7 +18,7 @@ public:
 
 private:
     Ref<Sprite> _bubble;
-    Ref<Label> _text;
+    Ref<FallbackLabel> _text;
 };
 
 } // namespace fennimar
