@@ -31,10 +31,9 @@ bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
 } // namespace
 
 void DrawList::add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque) {
-    material.blends = !(isOpaque && isLarge(extent));
-    if (isOpaque && extent.contains(Rect::ofSize(_target))) {
+    if (isOpaque && extent.contains(_area)) {
         _batches.clear();
-        _coversTarget = true;
+        _coversArea = true;
     }
 
     Batch* batch = findBatch(material, extent);

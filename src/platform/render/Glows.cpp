@@ -59,9 +59,11 @@ Glows::Glow Glows::render(DisplayObject& object, const GlowFilter& filter) {
     area.width = blank.width() / scale;
     area.height = blank.height() / scale;
 
-    DrawList silhouette(blank.size());
+    Scene shown(blank.size());
     const Matrix toPage{scale, 0, 0, scale, -area.x * scale, -area.y * scale};
-    ScenePainter(silhouette, *this).paint(object, toPage, Rect::ofSize(blank.size()));
+    ScenePainter(shown, *this).paint(object, toPage, Rect::ofSize(blank.size()));
+    DrawList silhouette(blank.size());
+    shown.drawInto(silhouette);
 
     const auto page = std::make_shared<TexturePage>(blank);
     TexturePage halfBlurred(blank);
