@@ -10,7 +10,7 @@ namespace fennimar {
 namespace {
 
 /// No more draw passes than this in a frame.
-constexpr std::size_t MOST_RECTS = 4;
+constexpr std::size_t MOST_RECTS = 12;
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
 /// Two rectangles are drawn as one when that adds no more than this many pixels to drawing them apart.
@@ -39,25 +39,33 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
     now.reserve(scene.drawings().size());
     int order = 0;
     int latestOrder = -1;
+    // A turned drawing damages only its bands.
+    const auto damage = [&damaged](const Rect& pixels, const std::vector<Rect>& bands) {
+        if (bands.empty()) {
+            damaged.push_back(pixels);
+        } else {
+            damaged.insert(damaged.end(), bands.begin(), bands.end());
+        }
+    };
     for (const Scene::Drawing& drawing : scene.drawings()) {
         const Key key{drawing.object, drawing.run};
         const Rect pixels = pixelsOf(drawing.extent);
         const auto found = _last.find(key);
         if (found == _last.end()) {
-            damaged.push_back(pixels);
+            damage(pixels, drawing.bands);
         } else {
             const Shown& before = found->second;
             if (before.fingerprint != drawing.fingerprint || before.order < latestOrder) {
-                damaged.push_back(pixels);
-                damaged.push_back(before.pixels);
+                damage(pixels, drawing.bands);
+                damage(before.pixels, before.bands);
             }
             latestOrder = std::max(latestOrder, before.order);
             found->second.isStill = true;
         }
-        now[key] = {drawing.fingerprint, pixels, order++};
+        now[key] = {drawing.fingerprint, pixels, drawing.bands, order++};
     }
     for (const auto& [key, shown] : _last) {
-        if (!shown.isStill) damaged.push_back(shown.pixels);
+        if (!shown.isStill) damage(shown.pixels, shown.bands);
     }
     _last = std::move(now);
     return merged(std::move(damaged), scene.target());

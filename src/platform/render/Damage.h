@@ -40,6 +40,7 @@ private:
     struct Shown {
         std::uint64_t fingerprint = 0;
         Rect pixels;
+        std::vector<Rect> bands;
         int order = 0;
         bool isStill = false;
     };

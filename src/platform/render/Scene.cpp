@@ -1,7 +1,7 @@
 #include "platform/render/Scene.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 
 #include "platform/display/TexturePage.h"
 
@@ -71,6 +71,67 @@ std::uint64_t fingerprintOf(const Material& material, std::span<const Vertex> ve
     return print.value();
 }
 
+/// A turned drawing's bands, at least this many pixels high.
+constexpr double LEAST_BAND = 16;
+constexpr int MOST_BANDS = 12;
+
+bool isUpright(std::span<const Vertex> vertices) {
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vertex* corner = &vertices[quad];
+        if (corner[0].w != 1 || corner[3].w != 1 || corner[0].x != corner[2].x || corner[1].x != corner[3].x ||
+            corner[0].y != corner[1].y || corner[2].y != corner[3].y)
+            return false;
+    }
+    return true;
+}
+
+/// The convex hull of the points, anticlockwise.
+std::vector<Point> hullOf(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Point> hull(2 * points.size());
+    std::size_t count = 0;
+    for (const Point point : points) {
+        while (count >= 2 && turn(hull[count - 2], hull[count - 1], point) <= 0) --count;
+        hull[count++] = point;
+    }
+    for (std::size_t index = points.size() - 1, lower = count + 1; index-- > 0;) {
+        while (count >= lower && turn(hull[count - 2], hull[count - 1], points[index]) <= 0) --count;
+        hull[count++] = points[index];
+    }
+    hull.resize(count - 1);
+    return hull;
+}
+
+/// Horizontal bands, on whole rows, whose widths hold what the convex polygon covers of each.
+std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent) {
+    const double top = std::floor(extent.y);
+    const double bottom = std::ceil(extent.bottom());
+    const int count = std::clamp(static_cast<int>((bottom - top) / LEAST_BAND), 1, MOST_BANDS);
+    const double height = std::ceil((bottom - top) / count);
+    std::vector<Rect> bands;
+    for (double from = top; from < bottom; from += height) {
+        const double to = std::min(bottom, from + height);
+        double left = extent.right();
+        double right = extent.x;
+        const auto take = [&](double x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        for (std::size_t index = 0; index < hull.size(); ++index) {
+            const Point a = hull[index];
+            const Point b = hull[(index + 1) % hull.size()];
+            if (a.y >= from && a.y <= to) take(a.x);
+            for (const double y : {from, to}) {
+                if ((a.y - y) * (b.y - y) < 0) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+            }
+        }
+        if (right >= left) bands.push_back(Rect{left, from, right - left, to - from}.intersection(extent));
+    }
+    return bands;
+}
+
 } // namespace
 
 void Scene::add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
@@ -86,6 +147,12 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
                          .isOpaque = isOpaque,
                          .fingerprint = fingerprint});
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (!isUpright(vertices)) {
+        std::vector<Point> corners;
+        corners.reserve(vertices.size());
+        for (const Vertex& vertex : vertices) corners.push_back({vertex.x / vertex.w, vertex.y / vertex.w});
+        _drawings.back().bands = bandsOf(hullOf(std::move(corners)), extent);
+    }
 }
 
 void Scene::cull() {

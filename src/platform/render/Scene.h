@@ -24,6 +24,8 @@ public:
         std::size_t count = 0;
         /// The part of the target that it covers.
         Rect extent;
+        /// For one that is not upright, a few bands across it that hold it more closely than its extent.
+        std::vector<Rect> bands;
         bool isOpaque = false;
         /// Whatever changes a pixel of it changes this.
         std::uint64_t fingerprint = 0;
