@@ -10,7 +10,7 @@ namespace fennimar {
 namespace {
 
 /// No more draw passes than this in a frame.
-constexpr std::size_t MOST_RECTS = 12;
+constexpr std::size_t MOST_RECTS = 8;
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
 /// Two rectangles are drawn as one when that adds no more than this many pixels to drawing them apart.

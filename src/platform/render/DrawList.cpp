@@ -37,7 +37,10 @@ void DrawList::add(Material material, std::span<const Vertex> vertices, const Re
     }
 
     Batch* batch = findBatch(material, extent);
-    if (!batch) batch = &_batches.emplace_back(Batch{.material = std::move(material), .extent = extent});
+    if (!batch) {
+        const auto at = _batches.begin() + static_cast<std::ptrdiff_t>(_firstFree);
+        batch = &*_batches.insert(at, Batch{.material = std::move(material), .extent = extent});
+    }
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     batch->extent = batch->extent.united(extent);
     if (batch->pieces.size() < PIECES_KEPT) {
@@ -47,13 +50,20 @@ void DrawList::add(Material material, std::span<const Vertex> vertices, const Re
     }
 }
 
+// The quads go into the earliest batch that suits them and that nothing drawn after it overlaps, and where none
+// suits, into a new batch just after the last that they overlap. So things that do not overlap, such as the seats of a
+// table, are drawn layer by layer: all frames, then all names, and so on.
 DrawList::Batch* DrawList::findBatch(const Material& material, const Rect& extent) {
+    Batch* found = nullptr;
+    _firstFree = _batches.size();
     int searched = 0;
-    for (auto batch = _batches.rbegin(); batch != _batches.rend() && searched++ < BATCHES_SEARCHED; ++batch) {
-        if (suits(batch->material, material, extent)) return &*batch;
-        if (overlaps(*batch, extent)) break;
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (searched++ >= BATCHES_SEARCHED) return found;
+        if (suits(batch->material, material, extent)) found = &*batch;
+        if (overlaps(*batch, extent)) return found;
+        _firstFree = static_cast<std::size_t>(_batches.rend() - batch) - 1;
     }
-    return nullptr;
+    return found;
 }
 
 } // namespace fennimar

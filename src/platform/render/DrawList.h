@@ -93,6 +93,8 @@ private:
     Size _target;
     Rect _area;
     std::vector<Batch> _batches;
+    /// Where `findBatch` found that a new batch may go.
+    std::size_t _firstFree = 0;
     bool _coversArea = false;
 };
 

@@ -161,7 +161,9 @@ const Program& Gpu::programFor(Program::Features features) {
 }
 
 GpuTexture& Gpu::uploaded(TexturePage& page) {
-    if (!page._uploaded) {
+    if (!page._uploaded && page.channels() == Channels::ALPHA) {
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), _textureCount);
+    } else if (!page._uploaded) {
         page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), _textureCount);
     }
     return *page._uploaded;

@@ -4,6 +4,7 @@
 #include "platform/display/GlyphBatch.h"
 #include "platform/display/Layout.h"
 #include "platform/display/Sprite3D.h"
+#include "platform/display/TexturePage.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/TestGraphics.h"
@@ -205,6 +206,31 @@ TEST_F(RendererTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(renderer.statistics().quads, 1100);
     EXPECT_EQ(renderer.statistics().drawCalls, 1);
     EXPECT_FALSE(stage().prepareToDraw());
+}
+
+TEST_F(RendererTest, SeatsThatDoNotOverlapAreDrawnLayerByLayer) {
+    const auto frames = textureOf(16, {{{0, 0, 16, 16}, WHITE, 0.5}});
+    for (int seat = 0; seat < 9; ++seat) {
+        const auto box = stage().addChild(make<Sprite>());
+        box->setPosition(seat * 22, seat % 2 * 40);
+        box->addChild(make<Image>(textureOf(8, {{{0, 0, 8, 8}, BLUE}})))->setPosition(4, 4);
+        box->addChild(make<Image>(frames->part({0, 0, 16, 16})));
+        box->addChild(make<Quad>(Rect{0, 12, 16, 4}, GREEN));
+    }
+    expectColours({{6, 6, 0x8080FF}, {28, 46, 0x8080FF}, {2, 14, GREEN}});
+    // A call for each seat's own picture, and one for all the frames and names.
+    EXPECT_EQ(renderer.statistics().drawCalls, 10);
+}
+
+TEST_F(RendererTest, APageOfAlphaAloneShowsItsShapesInTheirTint) {
+    Bitmap glyphs(16, 16);
+    glyphs.fill({0, 0, 8, 16}, WHITE);
+    glyphs.fill({8, 0, 8, 16}, WHITE, 0.5);
+    const auto page = std::make_shared<TexturePage>(glyphs, MipMaps::OFF, Channels::ALPHA);
+    const auto text = stage().addChild(make<Image>(make<Texture>(page, Rect{0, 0, 16, 16}, 1)));
+    text->setColour(RED);
+    text->setPosition(10, 10);
+    expectColours({{12, 12, RED}, {20, 12, 0x800000}, {30, 12, BLACK}});
 }
 
 TEST_F(RendererTest, MergingBatchesNeverChangesWhatIsOnTop) {
