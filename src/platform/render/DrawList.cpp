@@ -30,6 +30,14 @@ bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
 
 } // namespace
 
+std::array<Vertex, 4> wholePageQuad(Size target) {
+    const auto width = static_cast<float>(target.width);
+    const auto height = static_cast<float>(target.height);
+    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
+    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
+    return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+}
+
 void DrawList::add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque) {
     if (isOpaque && extent.contains(_area)) {
         _batches.clear();

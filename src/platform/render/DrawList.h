@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ struct Vertex {
     float contrast;
     Bitmap::Pixel colour;
 };
+
+/// The quad that covers a target of that size with the whole of a page, untinted.
+std::array<Vertex, 4> wholePageQuad(Size target);
 
 /// A mask that the scissor cannot stand in for, because it is soft or not upright.
 struct ShapedMask {

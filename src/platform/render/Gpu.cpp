@@ -1,7 +1,6 @@
 #include "platform/render/Gpu.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -80,13 +79,9 @@ void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
 }
 
 void Gpu::copyToSurface(TexturePage& page) {
-    const auto width = static_cast<float>(page.size().width);
-    const auto height = static_cast<float>(page.size().height);
-    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     DrawList list(page.size());
-    list.add({.page = &page, .sampling = Sampling::NEAREST, .blends = false}, corners, Rect::ofSize(page.size()), true);
+    list.add({.page = &page, .sampling = Sampling::NEAREST, .blends = false}, wholePageQuad(page.size()),
+             Rect::ofSize(page.size()), true);
     execute(list, Backdrop::BLACK, Rows::UPWARDS);
 }
 
