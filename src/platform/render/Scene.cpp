@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <type_traits>
 
 #include "platform/display/TexturePage.h"
 
@@ -26,9 +28,8 @@ public:
         for (std::size_t index = 0; index < size; ++index) _value = (_value ^ bytes[index]) * 0x100000001B3ULL;
     }
     template <class T>
-    void add(const T& value) {
-        add(&value, sizeof value);
-    }
+    requires std::is_arithmetic_v<T>
+    void add(const T& value) { add(&value, sizeof value); }
     void add(const Rect& rect) {
         for (const double side : {rect.x, rect.y, rect.width, rect.height}) add(side);
     }
@@ -136,7 +137,7 @@ std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent) {
 
 void Scene::add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
                 const Rect& extent, bool isOpaque) {
-    material.blends = !(isOpaque && areaOf(extent) >= LARGE_AREA);
+    material.blends = !isOpaque || areaOf(extent) < LARGE_AREA;
     const std::uint64_t fingerprint = fingerprintOf(material, vertices);
     _drawings.push_back({.object = object,
                          .run = run,
@@ -157,12 +158,12 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
 
 void Scene::cull() {
     std::vector<Rect> covers;
-    for (auto drawing = _drawings.rbegin(); drawing != _drawings.rend(); ++drawing) {
-        drawing->isHidden =
-            std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(drawing->extent); });
-        if (drawing->isOpaque && !drawing->isHidden && areaOf(drawing->extent) >= LEAST_COVER)
-            covers.push_back(drawing->material.scissor ? drawing->extent.intersection(*drawing->material.scissor)
-                                                       : drawing->extent);
+    for (Drawing& drawing : std::views::reverse(_drawings)) {
+        drawing.isHidden =
+            std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(drawing.extent); });
+        if (drawing.isOpaque && !drawing.isHidden && areaOf(drawing.extent) >= LEAST_COVER)
+            covers.push_back(drawing.material.scissor ? drawing.extent.intersection(*drawing.material.scissor)
+                                                      : drawing.extent);
     }
 }
 
