@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "lobby/tables/HoldEmRoomData.h"
 #include "lobby/tables/TableList.h"
@@ -85,6 +86,10 @@ void Bench::registerAll() {
             state.counters["resident_MB"] = residentBytes() / MEGABYTE;
             // Of which the files that are mapped, such as the libraries and fonts, which other processes share.
             state.counters["mapped_files_MB"] = statusBytes("RssFile") / MEGABYTE;
+            state.counters["anon_MB"] = statusBytes("RssAnon") / MEGABYTE;
+            const auto heap = mallinfo2();
+            state.counters["heap_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+            state.counters["heap_free_MB"] = static_cast<double>(heap.fordblks) / MEGABYTE;
         };
         benchmark::RegisterBenchmark(name.c_str(), measure)
             ->Iterations(iterations)

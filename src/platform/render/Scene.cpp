@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ranges>
 #include <type_traits>
 
@@ -20,12 +21,20 @@ double areaOf(const Rect& rect) {
     return rect.width * rect.height;
 }
 
-/// FNV-1a over bytes.
+/// A hash of everything added, eight bytes at a time.
 class Fingerprint {
 public:
     void add(const void* data, std::size_t size) {
         const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t index = 0; index < size; ++index) _value = (_value ^ bytes[index]) * 0x100000001B3ULL;
+        std::size_t index = 0;
+        for (; index + sizeof(std::uint64_t) <= size; index += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + index, sizeof word);
+            mix(word);
+        }
+        std::uint64_t rest = size;
+        if (index < size) std::memcpy(&rest, bytes + index, size - index);
+        mix(rest);
     }
     template <class T>
     requires std::is_arithmetic_v<T>
@@ -42,6 +51,11 @@ public:
     std::uint64_t value() const { return _value; }
 
 private:
+    void mix(std::uint64_t word) {
+        _value = (_value ^ word) * 0x9E3779B97F4A7C15ULL;
+        _value ^= _value >> 29;
+    }
+
     std::uint64_t _value = 0xCBF29CE484222325ULL;
 };
 
