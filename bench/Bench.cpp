@@ -1,10 +1,13 @@
 #include "bench/Bench.h"
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <stdexcept>
 
+#include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "lobby/tables/HoldEmRoomData.h"
 #include "lobby/tables/TableList.h"
@@ -36,6 +39,22 @@ constexpr int DRAWN_PLAY_FRAME = 100;
 /// How often, in frames of play, the bench asks whether a hand began.
 constexpr int HAND_CHECK_FRAME = 20;
 constexpr double SCROLL_PER_FRAME = 7;
+/// How long the game is played for each figure of cores.
+constexpr double CORES_TIME = 60;
+/// How often, in the table's frames, one is also drawn whole, to count the calls that a whole frame takes.
+constexpr int WHOLE_FRAME = 50;
+
+/// The time that all threads of the process have had on the processors.
+double processorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+void sendWindowEvent(SDL_WindowEventID change) {
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+    SDL_PushEvent(&event);
+}
 
 double secondsSince(Wall::time_point began) {
     return std::chrono::duration<double>(Wall::now() - began).count();
@@ -67,6 +86,10 @@ void Bench::registerAll() {
             state.counters["resident_MB"] = residentBytes() / MEGABYTE;
             // Of which the files that are mapped, such as the libraries and fonts, which other processes share.
             state.counters["mapped_files_MB"] = statusBytes("RssFile") / MEGABYTE;
+            state.counters["anon_MB"] = statusBytes("RssAnon") / MEGABYTE;
+            const auto heap = mallinfo2();
+            state.counters["heap_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+            state.counters["heap_free_MB"] = static_cast<double>(heap.fordblks) / MEGABYTE;
         };
         benchmark::RegisterBenchmark(name.c_str(), measure)
             ->Iterations(iterations)
@@ -75,6 +98,7 @@ void Bench::registerAll() {
     };
     add("floor", 200, [this](benchmark::State& state) { floor(state); });
     add("still_lobby", 1, [this](benchmark::State& state) { stillLobby(state); });
+    add("cores/still_lobby", 1, [this](benchmark::State& state) { coresInLobby(state); });
     // Each of the lobby's popups that can be heavy: the profile opens from the player's level.
     for (const char* opener :
          {Resource::GFX_HEADER_BAR_SHOP, "Level: 01", Resource::GFX_HEADER_BAR_MESSAGES,
@@ -87,6 +111,8 @@ void Bench::registerAll() {
     }
     add("full_table", 600, [this](benchmark::State& state) { fullTable(state); });
     add("growth", 1, [this](benchmark::State& state) { growth(state); });
+    add("cores/table", 1, [this](benchmark::State& state) { coresAtTable(state, false); });
+    add("cores/hidden", 1, [this](benchmark::State& state) { coresAtTable(state, true); });
     // Last, so that its burst of pictures, which the game never loads all at once, is no part of the game's peak.
     add("assets", 1, [this](benchmark::State& state) { loadAllAssets(state); });
     // Once more, to show how much the machine's load changed during the run.
@@ -120,8 +146,10 @@ double Bench::floorFrame() {
     for (const auto& child : hidden) child->setVisible(false);
     stage().addChild(_floorPicture);
     _floorPicture->setSize(stage().localBounds().size());
+    // Aside, so that what the game kept of its last frame stays.
     const auto began = Wall::now();
-    _rig.draw();
+    _rig.renderer().drawAside(stage());
+    _rig.renderer().finish();
     const double seconds = secondsSince(began);
     stage().removeChild(*_floorPicture);
     for (const auto& child : hidden) child->setVisible(true);
@@ -265,6 +293,7 @@ void Bench::fullTable(benchmark::State& state) {
     if (!_rig.pilot().waitUntil([&] { return _rig.handsBegun(room) > 0; }, 120))
         throw std::runtime_error("No hand began.");
     int mostCalls = 0;
+    int mostWholeCalls = 0;
     double stepping = 0;
     double preparing = 0;
     double floors = 0;
@@ -277,10 +306,15 @@ void Bench::fullTable(benchmark::State& state) {
         preparing += _rig.renderer().statistics().preparationSeconds;
         mostCalls = std::max(mostCalls, _rig.renderer().statistics().drawCalls);
         floors += floorFrame();
+        if (++_tableFrames % WHOLE_FRAME == 0) {
+            _rig.renderer().drawAside(stage());
+            mostWholeCalls = std::max(mostWholeCalls, _rig.renderer().statistics().drawCalls);
+        }
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floors / frames * 1000;
     state.counters["most_draw_calls"] = mostCalls;
+    state.counters["most_whole_draw_calls"] = mostWholeCalls;
     state.counters["frame_work_ms"] = stepping / frames * 1000;
     state.counters["preparation_ms"] = preparing / frames * 1000;
 }
@@ -328,6 +362,48 @@ void Bench::growth(benchmark::State& state) {
     state.counters["textures_growth"] = _rig.renderer().textureCount() - textures;
     state.counters["resident_growth_MB"] = (residentBytes() - resident) / MEGABYTE;
     if (_floorMemory > 0) state.counters["peak_above_floor_MB"] = (peakBytes() - _floorMemory) / MEGABYTE;
+}
+
+double Bench::playedCores(benchmark::State& state, double seconds) {
+    int drawn = 0;
+    const double began = processorSeconds();
+    double drawing = 0;
+    double preparing = 0;
+    for (double left = seconds; left > 0; left -= Rig::FRAME) {
+        if (_rig.step()) {
+            const double before = processorSeconds();
+            _rig.draw();
+            drawing += processorSeconds() - before;
+            preparing += _rig.renderer().statistics().preparationSeconds;
+            ++drawn;
+        }
+    }
+    state.counters["drawing_cores"] = drawing / seconds;
+    state.counters["preparing_cores"] = preparing / seconds;
+    const double cores = (processorSeconds() - began) / seconds;
+    state.counters["frames_drawn"] = drawn;
+    state.counters["cores"] = cores;
+    return cores;
+}
+
+void Bench::coresInLobby(benchmark::State& state) {
+    _rig.enterLobby();
+    PopupManager& popups = PopupManager::Instance();
+    while (popups.numChildren() > 0) popups.pop();
+    _rig.play(SETTLING);
+    for (auto _ : state) state.SetIterationTime(playedCores(state, CORES_TIME));
+}
+
+// Nine house players play on, each in their own time.
+void Bench::coresAtTable(benchmark::State& state, bool isHidden) {
+    _rig.enterLobby();
+    const server::Room& room = _rig.publicTable("Piccadilly");
+    _rig.watch(room);
+    _rig.play(1);
+    if (isHidden) sendWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    for (auto _ : state) state.SetIterationTime(playedCores(state, CORES_TIME));
+    if (isHidden) sendWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    _rig.play(1);
 }
 
 } // namespace fennimar

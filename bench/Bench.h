@@ -35,6 +35,9 @@ public:
     void scroll(benchmark::State& state, int rows);
     void fullTable(benchmark::State& state);
     void growth(benchmark::State& state);
+    /// The cores that the game takes as the real loop runs it, sixty frames a second, drawing each frame that needs it.
+    void coresInLobby(benchmark::State& state);
+    void coresAtTable(benchmark::State& state, bool isHidden);
 
 private:
     static Ref<Image> makeFloorPicture();
@@ -45,6 +48,8 @@ private:
     const server::Room& nineSeatTable();
     /// Runs the frame, draws it and waits for the driver; gives the seconds that took.
     double timedFrame(double seconds = Rig::FRAME);
+    /// Plays that long as the real loop does, and gives the process's time on the processors in that time.
+    double playedCores(benchmark::State& state, double seconds);
 
     Sizes _sizes;
     Rig _rig;
@@ -52,6 +57,7 @@ private:
     const server::Room* _nineSeats = nullptr;
     /// Resident memory of the process when only the floor had been drawn, in bytes.
     double _floorMemory = 0;
+    int _tableFrames = 0;
 };
 
 } // namespace fennimar

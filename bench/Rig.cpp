@@ -82,7 +82,7 @@ void Rig::draw() {
 
 bool Rig::step(double seconds) {
     _time->advance(seconds);
-    return frames().step(seconds);
+    return frames().step(seconds, [this] { _graphics->events.handleWaiting(); });
 }
 
 void Rig::play(double seconds) {
@@ -122,6 +122,13 @@ server::Room& Rig::fullTable(const std::string& name, int seats) {
         _dealtTo.try_emplace(room.id(), &player);
     }
     return room;
+}
+
+const server::Room& Rig::publicTable(const std::string& name) {
+    for (const server::Room* room : _local.context().world.roomsIn(server::Zone::LONDON)) {
+        if (room->name() == name) return *room;
+    }
+    throw std::runtime_error(fmt::format("The server has no table called {}.", name));
 }
 
 void Rig::watch(const server::Room& room) {

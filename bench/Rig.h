@@ -10,6 +10,7 @@
 
 #include "platform/render/Renderer.h"
 #include "platform/runtime/system/Window.h"
+#include "platform/runtime/system/WindowEvents.h"
 #include "tests/server/support/ScriptedPlayer.h"
 #include "tests/support/ManualTime.h"
 #include "tests/support/Recording.h"
@@ -42,6 +43,8 @@ public:
     void enterLobby();
     /// A table in London without house players, filled with as many callers.
     server::Room& fullTable(const std::string& name, int seats = 9);
+    /// One of the tables that the server opens with house players at it.
+    const server::Room& publicTable(const std::string& name);
     /// Joins as a spectator, and waits until the table is in step.
     void watch(const server::Room& room);
     /// The hands begun at that table since the last call.
@@ -53,6 +56,8 @@ private:
     struct Graphics {
         Window window{SCREEN, Window::Visibility::OFF_SCREEN};
         Renderer renderer;
+        /// What the window system says of the window, as hiding it.
+        WindowEvents events{window};
     };
 
     void powerOn();

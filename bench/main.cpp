@@ -71,8 +71,10 @@ void summarise(const Keeper& kept) {
     }
     fmt::print("\nfloor: {}\n", floors.empty() ? "not measured" : floors);
     fmt::print("{:<62} {:>10} {:>10}\n", "measure", "measured", "target");
-    row("a frame of a full nine-seat table in mid-animation", kept("full_table") / tableFloor, 3, "floors");
+    row("a frame of a full nine-seat table in mid-animation, on average", kept("full_table") / tableFloor, 0.5,
+        "floors");
     row("  its draw calls, at most", kept("full_table", "most_draw_calls"), 100, "calls");
+    row("  its draw calls when drawn whole, at most", kept("full_table", "most_whole_draw_calls"), 40, "calls");
     row("  of that, our own work before the driver's",
         (kept("full_table", "frame_work_ms") + kept("full_table", "preparation_ms")) / tableFloor, 0.5, "floors");
     row("frames drawn while nothing moves, in 10 s", kept("still_lobby", "frames_drawn_still"), 0, "frames");
@@ -83,7 +85,11 @@ void summarise(const Keeper& kept) {
     if (std::isfinite(kept("assets"))) {
         fmt::print("  the longest frame meanwhile: {:.2f} ms\n", kept("assets", "longest_frame_ms"));
     }
-    row("peak memory above the floor's process", kept("growth", "peak_above_floor_MB"), 150, "MB");
+    row("peak memory above the floor's process", kept("growth", "peak_above_floor_MB"), 80, "MB");
+    row("cores in a still lobby, over a minute", kept("cores/still_lobby", "cores"), 0.03, "cores");
+    row("cores at a busy table, over a minute", kept("cores/table", "cores"), 0.3, "cores");
+    row("frames drawn at it while the window is hidden", kept("cores/hidden", "frames_drawn"), 0, "frames");
+    row("  cores meanwhile", kept("cores/hidden", "cores"), 0.01, "cores");
     if (std::isfinite(kept("growth"))) {
         fmt::print("growth over {} hands and {} table changes:\n", kept("growth", "hands"),
                    kept("growth", "table_changes"));

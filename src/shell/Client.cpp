@@ -116,8 +116,9 @@ void Client::launch(const std::string& link) {
 
 void Client::show() {
     const auto [width, height] = _window.drawableSize();
-    _renderer.draw(stage(), {static_cast<double>(width), static_cast<double>(height)}, _window.pictureArea());
-    _window.present();
+    const Size surface{static_cast<double>(width), static_cast<double>(height)};
+    if (_renderer.draw(stage(), surface, _window.pictureArea(), _window.surfaceAge()))
+        _window.present(_renderer.changedAreas());
 }
 
 Client::Ending::~Ending() {

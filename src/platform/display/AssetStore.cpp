@@ -82,8 +82,11 @@ void AssetStore::load(const Queued& asset, Callback<> onLoaded) {
 
     auto add = [=, this, descriptor = std::move(descriptor)](std::optional<Bitmap>& pixels) {
         if (!pixels) failOn(image);
-        const auto page = std::make_shared<TexturePage>(std::move(*pixels), mipMaps);
-        if (descriptor.has("font")) {
+        // A font's glyphs are white, so their alpha is all that they need.
+        const bool isFont = descriptor.has("font");
+        const auto page =
+            std::make_shared<TexturePage>(std::move(*pixels), mipMaps, isFont ? Channels::ALPHA : Channels::COLOUR);
+        if (isFont) {
             BitmapFont::add(readFont(descriptor, page, _scale));
         } else {
             addAtlas(descriptor, page);

@@ -18,6 +18,11 @@ Stage::Stage() {
 void Stage::resize(Size units, Size pixels) {
     _units = units;
     _pixels = pixels;
+    redrawWhole();
+}
+
+void Stage::redrawWhole() {
+    _wholeRedraw = true;
     requestRedraw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/core/Instances.h"
 #include "platform/display/Bitmap.h"
@@ -45,6 +46,10 @@ public:
     bool needsRedraw() const { return _drawnRevision != revision(); }
     void markDrawn() { _drawnRevision = revision(); }
     using Sprite::requestRedraw;
+    /// The next frame is drawn whole, not only where something changed: what was on the screen is lost or stale.
+    void redrawWhole();
+    /// Whether the coming frame must be drawn whole; asking clears it.
+    bool takeWholeRedraw() { return std::exchange(_wholeRedraw, false); }
 
     /// The stage as it stands at this moment, opaque and of the screen's size. Without a renderer it is bare.
     Bitmap capture();
@@ -59,6 +64,7 @@ private:
     Size _pixels{512, 384};
     double _viewOffset = 0;
     std::optional<std::uint64_t> _drawnRevision;
+    bool _wholeRedraw = true;
     TouchRouter _pointer{*this};
     std::function<Bitmap(Stage&)> _capturer;
 };

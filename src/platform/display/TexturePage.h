@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 
@@ -11,25 +14,52 @@ class GpuTexture;
 
 /// Whether a page is always read through mipmaps; otherwise only a picture shown at under half its size is.
 enum class MipMaps { OFF, ON };
+/// What a page keeps of its pixels: all four channels, or only the alpha of pictures that are white throughout, such
+/// as a bitmap font's glyphs, in a quarter of the memory.
+enum class Channels { COLOUR, ALPHA };
 
 /// The pixels behind one or many textures. They stay here until the page is first drawn, and then move to the GPU.
 class TexturePage {
 public:
-    explicit TexturePage(Bitmap pixels, MipMaps mipMaps = MipMaps::OFF)
-        : _size(pixels.size()), _opaque(!pixels.isTransparent()), _mipMaps(mipMaps), _pixels(std::move(pixels)) {}
+    explicit TexturePage(Bitmap pixels, MipMaps mipMaps = MipMaps::OFF, Channels channels = Channels::COLOUR)
+        : _size(pixels.size()),
+          _opaque(!pixels.isTransparent()),
+          _mipMaps(mipMaps),
+          _channels(channels),
+          _serial(nextSerial()) {
+        if (channels == Channels::COLOUR) {
+            _pixels = std::move(pixels);
+            return;
+        }
+        _alpha.reserve(static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()));
+        const Bitmap::Pixel* pixel = pixels.data();
+        for (std::size_t left = _alpha.capacity(); left > 0; --left) _alpha.push_back((pixel++)->alpha);
+    }
 
     /// In pixels.
     Size size() const { return _size; }
     bool isOpaque() const { return _opaque; }
     MipMaps mipMaps() const { return _mipMaps; }
+    Channels channels() const { return _channels; }
+    /// Tells this page from every other of the run, also one that comes to stand where a freed one stood.
+    std::uint64_t serial() const { return _serial; }
 
 private:
     friend class Gpu;
 
+    // Pages are made on the decoding workers too.
+    static std::uint64_t nextSerial() {
+        static std::atomic<std::uint64_t> last{0};
+        return ++last;
+    }
+
     Size _size;
     bool _opaque;
     MipMaps _mipMaps;
+    Channels _channels;
+    std::uint64_t _serial;
     Bitmap _pixels;
+    std::vector<std::uint8_t> _alpha;
     std::shared_ptr<GpuTexture> _uploaded;
 };
 

@@ -30,15 +30,25 @@ bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
 
 } // namespace
 
+std::array<Vertex, 4> wholePageQuad(Size target) {
+    const auto width = static_cast<float>(target.width);
+    const auto height = static_cast<float>(target.height);
+    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
+    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
+    return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+}
+
 void DrawList::add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque) {
-    material.blends = !(isOpaque && isLarge(extent));
-    if (isOpaque && extent.contains(Rect::ofSize(_target))) {
+    if (isOpaque && extent.contains(_area)) {
         _batches.clear();
-        _coversTarget = true;
+        _coversArea = true;
     }
 
     Batch* batch = findBatch(material, extent);
-    if (!batch) batch = &_batches.emplace_back(Batch{.material = std::move(material), .extent = extent});
+    if (!batch) {
+        const auto at = _batches.begin() + static_cast<std::ptrdiff_t>(_firstFree);
+        batch = &*_batches.insert(at, Batch{.material = std::move(material), .extent = extent});
+    }
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     batch->extent = batch->extent.united(extent);
     if (batch->pieces.size() < PIECES_KEPT) {
@@ -48,13 +58,20 @@ void DrawList::add(Material material, std::span<const Vertex> vertices, const Re
     }
 }
 
+// The quads go into the earliest batch that suits them and that nothing drawn after it overlaps, and where none
+// suits, into a new batch just after the last that they overlap. So things that do not overlap, such as the seats of a
+// table, are drawn layer by layer: all frames, then all names, and so on.
 DrawList::Batch* DrawList::findBatch(const Material& material, const Rect& extent) {
+    Batch* found = nullptr;
+    _firstFree = _batches.size();
     int searched = 0;
-    for (auto batch = _batches.rbegin(); batch != _batches.rend() && searched++ < BATCHES_SEARCHED; ++batch) {
-        if (suits(batch->material, material, extent)) return &*batch;
-        if (overlaps(*batch, extent)) break;
+    for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
+        if (searched++ >= BATCHES_SEARCHED) return found;
+        if (suits(batch->material, material, extent)) found = &*batch;
+        if (overlaps(*batch, extent)) return found;
+        _firstFree = static_cast<std::size_t>(_batches.rend() - batch) - 1;
     }
-    return nullptr;
+    return found;
 }
 
 } // namespace fennimar

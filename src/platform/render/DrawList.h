@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -24,6 +25,9 @@ struct Vertex {
     float contrast;
     Bitmap::Pixel colour;
 };
+
+/// The quad that covers a target of that size with the whole of a page, untinted.
+std::array<Vertex, 4> wholePageQuad(Size target);
 
 /// A mask that the scissor cannot stand in for, because it is soft or not upright.
 struct ShapedMask {
@@ -73,22 +77,29 @@ public:
         std::vector<Rect> pieces;
     };
 
-    explicit DrawList(Size target) : _target(target) {}
+    explicit DrawList(Size target) : DrawList(target, Rect::ofSize(target)) {}
+    /// Only `area` of the target is drawn; the rest keeps what it showed.
+    DrawList(Size target, const Rect& area) : _target(target), _area(area) {}
 
     /// `extent` is the part of the target that the quads cover. `isOpaque` says that they hide all of it.
     void add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque);
 
     Size target() const { return _target; }
+    const Rect& area() const { return _area; }
+    bool isWhole() const { return _area.contains(Rect::ofSize(_target)); }
     const std::vector<Batch>& batches() const { return _batches; }
-    /// Whether the first batch leaves no pixel of the target as it was.
-    bool coversTarget() const { return _coversTarget; }
+    /// Whether the first batch leaves no pixel of the area as it was.
+    bool coversArea() const { return _coversArea; }
 
 private:
     Batch* findBatch(const Material& material, const Rect& extent);
 
     Size _target;
+    Rect _area;
     std::vector<Batch> _batches;
-    bool _coversTarget = false;
+    /// Where `findBatch` found that a new batch may go.
+    std::size_t _firstFree = 0;
+    bool _coversArea = false;
 };
 
 } // namespace fennimar

@@ -20,14 +20,9 @@ constexpr double OVERHANG = 2;
 constexpr Rect WHOLE_PAGE{0, 0, 1, 1};
 
 void blurInto(TexturePage& target, TexturePage& source, const Blur& blur, Gpu& gpu) {
-    const auto width = static_cast<float>(target.size().width);
-    const auto height = static_cast<float>(target.size().height);
-    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
     DrawList list(target.size());
     const Material material{.page = &source, .effects = std::make_shared<Effects>(Effects{.blur = blur})};
-    list.add(material, corners, Rect::ofSize(target.size()), false);
+    list.add(material, wholePageQuad(target.size()), Rect::ofSize(target.size()), false);
     gpu.drawInto(target, list);
 }
 
@@ -59,9 +54,11 @@ Glows::Glow Glows::render(DisplayObject& object, const GlowFilter& filter) {
     area.width = blank.width() / scale;
     area.height = blank.height() / scale;
 
-    DrawList silhouette(blank.size());
+    Scene shown(blank.size());
     const Matrix toPage{scale, 0, 0, scale, -area.x * scale, -area.y * scale};
-    ScenePainter(silhouette, *this).paint(object, toPage, Rect::ofSize(blank.size()));
+    ScenePainter(shown, *this).paint(object, toPage, Rect::ofSize(blank.size()));
+    DrawList silhouette(blank.size());
+    shown.drawInto(silhouette);
 
     const auto page = std::make_shared<TexturePage>(blank);
     TexturePage halfBlurred(blank);

@@ -73,6 +73,36 @@ void Gpu::drawInto(TexturePage& page, const DrawList& list) {
     execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
 }
 
+void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
+    const Framebuffer framebuffer(uploaded(page));
+    execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
+}
+
+void Gpu::copyToSurface(TexturePage& page) {
+    DrawList list(page.size());
+    list.add({.page = &page, .sampling = Sampling::NEAREST, .blends = false}, wholePageQuad(page.size()),
+             Rect::ofSize(page.size()), true);
+    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+}
+
+Bitmap Gpu::readBack(TexturePage* page, Size size) {
+    Bitmap bitmap(toInteger(size.width), toInteger(size.height), false);
+    if (page) {
+        const Framebuffer framebuffer(uploaded(*page));
+        glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+        return bitmap;
+    }
+    glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    // The surface counts its rows upwards.
+    const auto row = static_cast<std::size_t>(bitmap.width());
+    for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(bitmap.data() + row * static_cast<std::size_t>(top),
+                         bitmap.data() + row * static_cast<std::size_t>(top + 1),
+                         bitmap.data() + row * static_cast<std::size_t>(bottom));
+    }
+    return bitmap;
+}
+
 void Gpu::finish() {
     glFinish();
 }
@@ -82,8 +112,9 @@ void Gpu::execute(const DrawList& list, Backdrop backdrop, Rows rows) {
     const Matrix toRows = rows == Rows::UPWARDS ? Matrix{.d = -1, .ty = height} : Matrix{};
     const Matrix toClipSpace = Matrix{2 / width, 0, 0, 2 / height, -1, -1} * toRows;
     glViewport(0, 0, toInteger(width), toInteger(height));
-    if (!list.coversTarget()) {
-        glDisable(GL_SCISSOR_TEST);
+    if (!list.coversArea()) {
+        setEnabled(GL_SCISSOR_TEST, !list.isWhole());
+        if (!list.isWhole()) setScissor(toRows.apply(list.area()));
         glClearColor(0, 0, 0, backdrop == Backdrop::BLACK ? 1 : 0);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -125,7 +156,9 @@ const Program& Gpu::programFor(Program::Features features) {
 }
 
 GpuTexture& Gpu::uploaded(TexturePage& page) {
-    if (!page._uploaded) {
+    if (!page._uploaded && page.channels() == Channels::ALPHA) {
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), _textureCount);
+    } else if (!page._uploaded) {
         page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), _textureCount);
     }
     return *page._uploaded;

@@ -18,11 +18,17 @@ public:
     /// Throws `std::runtime_error` when there is no usable context.
     Gpu();
 
-    /// Onto black.
+    /// Onto black, within the list's area.
     void drawOnSurface(const DrawList& list);
     Bitmap drawIntoBitmap(const DrawList& list);
     /// Replaces what the page held.
     void drawInto(TexturePage& page, const DrawList& list);
+    /// Onto black within the list's area of a page that holds a frame, its rows downwards; the rest stays.
+    void drawIntoKept(TexturePage& page, const DrawList& list);
+    /// Covers the surface with a page that `drawIntoKept` drew.
+    void copyToSurface(TexturePage& page);
+    /// The pixels of a page that `drawIntoKept` drew, or with none of the surface, from the top left.
+    Bitmap readBack(TexturePage* page, Size size);
     void finish();
 
     int textureCount() const { return *_textureCount; }

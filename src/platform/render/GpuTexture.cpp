@@ -4,16 +4,27 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/core/Numbers.h"
+
 namespace fennimar {
 
-GpuTexture::GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount) : _liveCount(liveCount) {
+GpuTexture::GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount)
+    : GpuTexture(GL_RGBA, pixels.size(), pixels.data(), liveCount) {}
+
+GpuTexture::GpuTexture(std::span<const std::uint8_t> alpha, Size size, const std::shared_ptr<int>& liveCount)
+    : GpuTexture(GL_ALPHA, size, alpha.data(), liveCount) {}
+
+GpuTexture::GpuTexture(unsigned format, Size size, const void* data, const std::shared_ptr<int>& liveCount)
+    : _liveCount(liveCount) {
     ++*liveCount;
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    // Rows of one channel need not be a multiple of four bytes long.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), toInteger(size.width), toInteger(size.height), 0, format,
+                 GL_UNSIGNED_BYTE, data);
     bind(Sampling::SMOOTH);
 }
 

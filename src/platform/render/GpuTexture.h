@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/render/DrawList.h"
 
@@ -12,6 +14,8 @@ class GpuTexture {
 public:
     /// It counts itself in `liveCount`, and takes the counter's end for the end of the context.
     GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount);
+    /// Of one channel, alpha, that the program reads as white.
+    GpuTexture(std::span<const std::uint8_t> alpha, Size size, const std::shared_ptr<int>& liveCount);
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture();
@@ -21,6 +25,7 @@ public:
     void bind(Sampling sampling);
 
 private:
+    GpuTexture(unsigned format, Size size, const void* data, const std::shared_ptr<int>& liveCount);
     bool makeMipMaps();
 
     unsigned _id = 0;

@@ -74,8 +74,13 @@ void Mesh::addUpright(const Patch& patch, Snapping snapping, const Projection& t
     if (snapping == Snapping::ORIGIN) origin = {std::round(origin.x), std::round(origin.y)};
     Rect area{origin.x + patch.area.x * across[0], origin.y + patch.area.y * down[1], patch.area.width * across[0],
               patch.area.height * down[1]};
+    // Upright edges stand on whole pixels, which changes nothing of which pixels a plain quad covers, and makes a
+    // change of less than a pixel draw the same as before, so that it need not be drawn again.
     if (snapping == Snapping::EDGES) area = area.rounded();
-    if (snapping == Snapping::AUTOMATIC && patch.page) area = snappedIfAtOwnSize(area, sourcePixels(patch));
+    if (snapping == Snapping::AUTOMATIC) {
+        area = patch.page ? snappedIfAtOwnSize(area, sourcePixels(patch)) : area;
+        area = area.rounded();
+    }
     addQuad(area, patch.source, {});
     cover(Rect{area.x, area.y}.united({area.right(), area.bottom()}));
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Numbers.h"
+#include "platform/display/TexturePage.h"
 
 namespace fennimar {
 
@@ -59,11 +60,11 @@ vec4 fetch() {
 #elif MIP_MAPPED
 vec4 fetch() {
     // The bias leans towards the larger picture, which keeps small text crisp.
-    vec4 sampled = texture2D(page, texel.xy, -0.6);
+    vec4 sampled = texture2D(page, texel.xy, -0.6)SWIZZLE;
     return clamp((sampled - 0.5) * texel.w + 0.5, texel.z, 1.0);
 }
 #elif TEXTURED
-vec4 fetch() { return max(texture2D(page, texel.xy), texel.z); }
+vec4 fetch() { return max(texture2D(page, texel.xy)SWIZZLE, texel.z); }
 #else
 vec4 fetch() { return vec4(1.0); }
 #endif
@@ -108,8 +109,9 @@ std::string definitionsOf(const Program::Features& features) {
     }
     return fmt::format(
         "#define TEXTURED {:d}\n#define MIP_MAPPED {:d}\n#define RECOLOURS {:d}\n#define BLURS {:d}\n"
-        "#define MASKS {}\n#define APPLY_MASKS {}\n",
-        features.textured, features.mipMapped, features.recolours, features.blurs, features.masks, applyMasks);
+        "#define MASKS {}\n#define APPLY_MASKS {}\n#define SWIZZLE {}\n",
+        features.textured, features.mipMapped, features.recolours, features.blurs, features.masks, applyMasks,
+        features.alphaOnly ? ".aaaa" : "");
 }
 
 void attachShader(GLuint program, GLenum kind, const std::string& definitions, const char* body) {
@@ -140,6 +142,7 @@ std::array<float, Side * Side> columnsOf(const Rows& rows) {
 Program::Features Program::Features::of(const Material& material) {
     const Effects* effects = material.effects.get();
     return {.textured = material.page != nullptr,
+            .alphaOnly = material.page && material.page->channels() == Channels::ALPHA,
             .mipMapped = material.page && material.sampling == Sampling::MIP_MAPPED,
             .recolours = effects && effects->recolouring,
             .blurs = effects && effects->blur,

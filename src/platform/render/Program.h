@@ -16,6 +16,8 @@ public:
 
     struct Features {
         bool textured = false;
+        /// The page holds only alpha, of white.
+        bool alphaOnly = false;
         bool mipMapped = false;
         bool recolours = false;
         bool blurs = false;

@@ -1,18 +1,40 @@
 #include "platform/render/Renderer.h"
 
 #include <chrono>
+#include <deque>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TexturePage.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Glows.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/ScenePainter.h"
 
 namespace fennimar {
 
+namespace {
+
+/// The oldest frame that a surface may hold and still be drawn on in part.
+constexpr std::size_t OLDEST_AGE = 4;
+
+std::shared_ptr<TexturePage> blankPage(Size size) {
+    return std::make_shared<TexturePage>(Bitmap(toInteger(size.width), toInteger(size.height), false));
+}
+
+} // namespace
+
 struct Renderer::Parts {
     Gpu gpu;
     Glows glows{gpu};
+    Damage damage;
+    /// What each of the last frames shown changed, the latest last.
+    std::deque<std::vector<Rect>> shownDamage;
+    Size surface;
+    Rect picture;
+    /// The kept frame, where the surface keeps nothing.
+    std::shared_ptr<TexturePage> kept;
+    std::shared_ptr<TexturePage> aside;
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
@@ -25,18 +47,86 @@ void Renderer::attach(Stage& stage) {
     _attached = &stage;
     stage.setCapturer([this](Stage& captured) {
         const Size screen = captured.screenSize();
-        return _parts->gpu.drawIntoBitmap(prepare(captured, screen, Rect::ofSize(screen)));
+        const Scene scene = prepare(captured, screen, Rect::ofSize(screen));
+        DrawList list(screen);
+        scene.drawInto(list);
+        count(list);
+        return _parts->gpu.drawIntoBitmap(list);
     });
 }
 
-void Renderer::draw(Stage& stage, Size surface, const Rect& picture) {
-    _parts->gpu.drawOnSurface(prepare(stage, surface, picture));
+bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
+    Parts& parts = *_parts;
+    const auto began = std::chrono::steady_clock::now();
+    const Scene scene = prepare(stage, surface, picture);
+    const bool isWhole = stage.takeWholeRedraw() || _drawn != &stage || surface != parts.surface ||
+                         picture != parts.picture || (age == UNKNOWN_AGE && !parts.kept);
+    _drawn = &stage;
+    parts.surface = surface;
+    parts.picture = picture;
+    std::vector<Rect> damage = parts.damage.compare(scene);
+    if (isWhole) damage = {Rect::ofSize(surface)};
     stage.markDrawn();
+    const double preparation = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+    _statistics = {.preparationSeconds = preparation};
+    _changed.clear();
+    if (damage.empty()) return false;
+    if (age == UNKNOWN_AGE) {
+        if (!parts.kept || parts.kept->size() != surface) parts.kept = blankPage(surface);
+        for (const Rect& area : damage) {
+            DrawList list(surface, area);
+            scene.drawInto(list);
+            count(list);
+            parts.gpu.drawIntoKept(*parts.kept, list);
+        }
+        parts.gpu.copyToSurface(*parts.kept);
+        ++_statistics.drawCalls;
+        _changed = {Rect::ofSize(surface)};
+    } else {
+        parts.kept = nullptr;
+        _changed = areasToDraw(std::move(damage), isWhole, age);
+        for (const Rect& area : _changed) {
+            DrawList list(surface, area);
+            scene.drawInto(list);
+            count(list);
+            parts.gpu.drawOnSurface(list);
+        }
+    }
     ++_framesDrawn;
+    return true;
 }
 
-void Renderer::draw(Stage& stage) {
-    draw(stage, stage.screenSize(), Rect::ofSize(stage.screenSize()));
+bool Renderer::draw(Stage& stage) {
+    return draw(stage, stage.screenSize(), Rect::ofSize(stage.screenSize()), PRESERVED);
+}
+
+std::vector<Rect> Renderer::areasToDraw(std::vector<Rect> damage, bool isWhole, int age) {
+    auto& shown = _parts->shownDamage;
+    if (isWhole) shown.clear();
+    shown.push_back(std::move(damage));
+    while (shown.size() > OLDEST_AGE) shown.pop_front();
+    if (age < 0 || static_cast<std::size_t>(age) > shown.size()) return {Rect::ofSize(_parts->surface)};
+    std::vector<Rect> since;
+    for (auto frame = shown.end() - age; frame != shown.end(); ++frame)
+        since.insert(since.end(), frame->begin(), frame->end());
+    return age == 1 ? shown.back() : Damage::merged(std::move(since), _parts->surface);
+}
+
+void Renderer::drawAside(Stage& stage) {
+    const Size screen = stage.screenSize();
+    if (!_parts->aside || _parts->aside->size() != screen) _parts->aside = blankPage(screen);
+    const Scene scene = prepare(stage, screen, Rect::ofSize(screen), false);
+    DrawList list(screen);
+    scene.drawInto(list);
+    _statistics = {};
+    count(list);
+    _parts->gpu.drawIntoKept(*_parts->aside, list);
+}
+
+Bitmap Renderer::keptFrame() {
+    if (_parts->kept) return _parts->gpu.readBack(_parts->kept.get(), _parts->surface);
+    return _parts->gpu.readBack(nullptr, _parts->surface);
 }
 
 void Renderer::finish() {
@@ -47,18 +137,23 @@ int Renderer::textureCount() const {
     return _parts->gpu.textureCount();
 }
 
-DrawList Renderer::prepare(Stage& stage, Size surface, const Rect& picture) {
+Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool isShown) {
     const auto began = std::chrono::steady_clock::now();
     const Size screen = stage.screenSize();
     const Matrix toSurface{picture.width / screen.width, 0, 0, picture.height / screen.height, picture.x, picture.y};
-    DrawList list(surface);
-    _parts->glows.beginFrame(stage.contentScale());
-    ScenePainter(list, _parts->glows).paint(stage, toSurface * stage.toScreen(), picture);
+    Scene scene(surface);
+    // A frame that is not shown would otherwise make the shown frames forget their glows.
+    if (isShown) _parts->glows.beginFrame(stage.contentScale());
+    ScenePainter(scene, _parts->glows).paint(stage, toSurface * stage.toScreen(), picture);
+    scene.cull();
+    _statistics = {.preparationSeconds =
+                       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};
+    return scene;
+}
 
-    _statistics = {.drawCalls = countOf(list.batches())};
+void Renderer::count(const DrawList& list) {
+    _statistics.drawCalls += countOf(list.batches());
     for (const auto& batch : list.batches()) _statistics.quads += countOf(batch.vertices) / 4;
-    _statistics.preparationSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    return list;
 }
 
 } // namespace fennimar

@@ -33,7 +33,7 @@ ColourMatrixFilter concatenate(const ColourMatrixFilter& outer, const ColourMatr
 } // namespace
 
 void ScenePainter::paint(DisplayObject& root, const Matrix& toTarget, const Rect& clip) {
-    _state = {.toTarget = Projection::of(toTarget), .clip = clip};
+    _state = {.toTarget = Projection::of(toTarget), .clip = clip, .object = &root};
     _stageToTarget = _state.toTarget * root.stageProjection().inverted();
     root.paint(*this);
 }
@@ -43,6 +43,8 @@ void ScenePainter::drawChild(DisplayObject& child) {
     State outer = _state;
     _state.toTarget = child.hasDepth() ? projectionOf(child) : outer.toTarget * Projection::of(child.transform());
     _state.alpha *= child.alpha();
+    _state.object = &child;
+    _state.runs = 0;
     if (child.mask()) applyMask(*child.mask());
 
     if (!_state.clip.isEmpty()) {
@@ -89,6 +91,7 @@ void ScenePainter::draw(std::span<const Patch> patches, Brush brush) {
 }
 
 std::size_t ScenePainter::drawRun(std::span<const Patch> patches, Brush brush) {
+    const int run = _state.runs++;
     TexturePage* page = nullptr;
     std::size_t count = 0;
     for (const Patch& patch : patches) {
@@ -101,11 +104,11 @@ std::size_t ScenePainter::drawRun(std::span<const Patch> patches, Brush brush) {
     if (seen.isEmpty()) return count;
 
     Material material{page, samplingOf(page, brush, _mesh.magnification()), true, std::nullopt, _state.effects};
-    if (!_state.clip.contains(_mesh.extent().intersection(Rect::ofSize(_list.target()))))
+    if (!_state.clip.contains(_mesh.extent().intersection(Rect::ofSize(_scene.target()))))
         material.scissor = _state.clip;
     const bool isOpaque = count == 1 && _state.toTarget.isAxisAligned() && _state.alpha == 1 && !_state.effects &&
                           (!page || page->isOpaque());
-    _list.add(std::move(material), _mesh.vertices(), seen, isOpaque);
+    _scene.add(_state.object, run, std::move(material), _mesh.vertices(), seen, isOpaque);
     return count;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/display/Painter.h"
-#include "platform/render/DrawList.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Scene.h"
 
 namespace fennimar {
 
 class Glows;
 
-/// Walks a display tree and puts what it shows into a draw list.
+/// Walks a display tree and puts what it shows into a scene.
 class ScenePainter final : public Painter {
 public:
-    ScenePainter(DrawList& list, Glows& glows) : _list(list), _glows(glows) {}
+    ScenePainter(Scene& scene, Glows& glows) : _scene(scene), _glows(glows) {}
 
     /// Paints what `root` holds, without its own alpha, mask or filter, within `clip` of the target.
     void paint(DisplayObject& root, const Matrix& toTarget, const Rect& clip);
@@ -26,6 +26,9 @@ private:
         double alpha = 1;
         Rect clip;
         std::shared_ptr<const Effects> effects;
+        /// The object being painted, and how many runs of patches it has drawn so far.
+        const DisplayObject* object = nullptr;
+        int runs = 0;
     };
 
     /// For an object whose place does not follow from its parent's plane.
@@ -36,7 +39,7 @@ private:
     /// Draws as many of the patches as need only one page, and tells how many those are.
     std::size_t drawRun(std::span<const Patch> patches, Brush brush);
 
-    DrawList& _list;
+    Scene& _scene;
     Glows& _glows;
     Projection _stageToTarget;
     State _state;

@@ -1,6 +1,7 @@
 #include "platform/runtime/Frames.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/display/Stage.h"
 #include "platform/motion/Clock.h"
@@ -11,7 +12,12 @@ namespace fennimar {
 
 void Frames::start() {
     _running = true;
-    stage().requestRedraw();
+    stage().redrawWhole();
+}
+
+void Frames::setShown(bool shown) {
+    if (std::exchange(_shown, shown) == shown) return;
+    if (shown) stage().redrawWhole();
 }
 
 void Frames::stop() {
@@ -26,13 +32,13 @@ bool Frames::step(double seconds, const Callback<>& takeInput) {
     timers().runDue();
     if (_running) stage().prepareToDraw();
     Object::collect();
-    return _running && stage().needsRedraw();
+    return isDrawing() && stage().needsRedraw();
 }
 
 std::optional<double> Frames::idleTime() const {
-    if (!deliveries().isEmpty() || (_running && stage().needsRedraw())) return 0;
+    if (!deliveries().isEmpty() || (isDrawing() && stage().needsRedraw())) return 0;
     const auto timer = timers().secondsUntilNext();
-    const auto animation = _running ? clock().idleTime() : std::nullopt;
+    const auto animation = isDrawing() ? clock().idleTime() : std::nullopt;
     if (timer && animation) return std::min(*timer, *animation);
     return timer ? timer : animation;
 }

@@ -15,6 +15,11 @@ public:
     void stop();
     bool isRunning() const { return _running; }
 
+    /// While nobody can see the screen, as when its window is hidden or minimised, nothing is drawn and no animation
+    /// wakes the loop, though the clock goes on. On return the whole screen is drawn afresh.
+    void setShown(bool shown);
+    bool isShown() const { return _shown; }
+
     /// Runs the frame that comes `seconds` after the last one, and tells whether the stage must be drawn.
     ///
     /// The clock moves before anything else, so that what the input or an answer starts after a long sleep, or a long
@@ -25,7 +30,10 @@ public:
     std::optional<double> idleTime() const;
 
 private:
+    bool isDrawing() const { return _running && _shown; }
+
     bool _running = true;
+    bool _shown = true;
 };
 
 inline Frames& frames() {

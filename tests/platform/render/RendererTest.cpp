@@ -4,6 +4,7 @@
 #include "platform/display/GlyphBatch.h"
 #include "platform/display/Layout.h"
 #include "platform/display/Sprite3D.h"
+#include "platform/display/TexturePage.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/TestGraphics.h"
@@ -207,6 +208,31 @@ TEST_F(RendererTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
     EXPECT_FALSE(stage().prepareToDraw());
 }
 
+TEST_F(RendererTest, SeatsThatDoNotOverlapAreDrawnLayerByLayer) {
+    const auto frames = textureOf(16, {{{0, 0, 16, 16}, WHITE, 0.5}});
+    for (int seat = 0; seat < 9; ++seat) {
+        const auto box = stage().addChild(make<Sprite>());
+        box->setPosition(seat * 22, seat % 2 * 40);
+        box->addChild(make<Image>(textureOf(8, {{{0, 0, 8, 8}, BLUE}})))->setPosition(4, 4);
+        box->addChild(make<Image>(frames->part({0, 0, 16, 16})));
+        box->addChild(make<Quad>(Rect{0, 12, 16, 4}, GREEN));
+    }
+    expectColours({{6, 6, 0x8080FF}, {28, 46, 0x8080FF}, {2, 14, GREEN}});
+    // A call for each seat's own picture, and one for all the frames and names.
+    EXPECT_EQ(renderer.statistics().drawCalls, 10);
+}
+
+TEST_F(RendererTest, APageOfAlphaAloneShowsItsShapesInTheirTint) {
+    Bitmap glyphs(16, 16);
+    glyphs.fill({0, 0, 8, 16}, WHITE);
+    glyphs.fill({8, 0, 8, 16}, WHITE, 0.5);
+    const auto page = std::make_shared<TexturePage>(glyphs, MipMaps::OFF, Channels::ALPHA);
+    const auto text = stage().addChild(make<Image>(make<Texture>(page, Rect{0, 0, 16, 16}, 1)));
+    text->setColour(RED);
+    text->setPosition(10, 10);
+    expectColours({{12, 12, RED}, {20, 12, 0x800000}, {30, 12, BLACK}});
+}
+
 TEST_F(RendererTest, MergingBatchesNeverChangesWhatIsOnTop) {
     const std::array colours{RED, GREEN, BLUE, WHITE};
     std::vector<Ref<Texture>> pages;
@@ -221,6 +247,72 @@ TEST_F(RendererTest, MergingBatchesNeverChangesWhatIsOnTop) {
     }
     EXPECT_TRUE(capture().encodePng() == expected.encodePng());
     EXPECT_LT(renderer.statistics().drawCalls, 100);
+}
+
+// Each frame is drawn only where it changed, onto what the surface kept of the last, and must equal the whole.
+TEST_F(RendererTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
+    const std::array colours{RED, GREEN, BLUE, WHITE};
+    std::vector<Ref<Texture>> pictures;
+    for (const Rgb colour : colours)
+        pictures.push_back(textureOf(12, {{{0, 0, 12, 6}, colour}, {{0, 6, 12, 6}, colour, 0.5}}));
+    const auto layer = stage().addChild(make<Sprite>());
+    const auto cover = stage().addChild(make<Quad>(Rect{120, 10, 70, 70}, 0x102030));
+    std::vector<Ref<DisplayObject>> objects;
+    std::minstd_rand random(7);
+    const auto coin = [&](int sides) { return static_cast<int>(random() % static_cast<unsigned>(sides)); };
+    const auto somewhere = [&] { return Point{coin(2000) / 10.0 - 10, coin(1000) / 10.0 - 5}; };
+    for (int index = 0; index < 60; ++index) {
+        const Ref<DisplayObject> object = index % 3 == 0 ? Ref<DisplayObject>(make<Quad>(15, 9, colours[index % 4]))
+                                                         : Ref<DisplayObject>(make<Image>(pictures[index % 4]));
+        object->setPosition(somewhere());
+        objects.push_back(layer->addChild(object));
+    }
+    renderer.draw(stage());
+    for (int frame = 0; frame < 150; ++frame) {
+        for (int change = coin(4); change >= 0; --change) {
+            DisplayObject& object = *objects[static_cast<std::size_t>(coin(60))];
+            switch (coin(10)) {
+                case 0: object.setPosition(somewhere()); break;
+                case 1: object.setX(object.x() + coin(5) / 10.0); break;
+                case 2: object.setAlpha(coin(3) / 2.0); break;
+                case 3: object.setVisible(!object.isVisible()); break;
+                case 4: layer->setChildIndex(object, coin(60)); break;
+                case 5: object.setRotation(radians(coin(90))); break;
+                case 6: object.setScale(0.5 + coin(4) / 2.0); break;
+                case 7: object.setMask(coin(2) ? make<Quad>(Rect{0, 0, 8, 5}).get() : nullptr); break;
+                case 8: object.setFilter(coin(2) ? Filter{ColourMatrixFilter::grey()} : Filter{}); break;
+                default: cover->setVisible(!cover->isVisible());
+            }
+        }
+        if (frame == 60) stage().setViewOffset(3);
+        renderer.draw(stage());
+        const Bitmap kept = renderer.keptFrame();
+        stage().redrawWhole();
+        renderer.draw(stage());
+        ASSERT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng()) << "frame " << frame;
+    }
+}
+
+TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
+    const auto bar = stage().addChild(make<Quad>(Rect{10.2, 10, 100, 4}, GREEN));
+    EXPECT_TRUE(renderer.draw(stage()));
+    bar->setWidth(99.9);
+    bar->setX(10.1);
+    EXPECT_FALSE(renderer.draw(stage()));
+    bar->setWidth(98.5);
+    EXPECT_TRUE(renderer.draw(stage()));
+    EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
+}
+
+TEST_F(RendererTest, WhatAnOpaquePictureCoversIsNotDrawn) {
+    const auto under = stage().addChild(make<Image>(textureOf(16, {{{0, 0, 16, 16}, RED, 0.5}})));
+    under->setPosition(30, 30);
+    const auto cover = stage().addChild(make<Quad>(Rect{20, 20, 100, 70}, BLUE));
+    capture();
+    EXPECT_EQ(renderer.statistics().quads, 1);
+    cover->setX(40);
+    capture();
+    EXPECT_EQ(renderer.statistics().quads, 2);
 }
 
 } // namespace

@@ -55,6 +55,24 @@ TEST_F(WindowTest, TheLoopSleepsWhileNothingChangesAndDrawsAChangeOnce) {
     EXPECT_LE(turns, 9);
 }
 
+TEST_F(WindowTest, NothingIsDrawnWhileTheWindowIsHiddenAndAllOnItsReturn) {
+    clock().tween(*quad, 10).to(ROTATION, radians(90));
+    runFor(0.1);
+    EXPECT_GT(shown, 1);
+    for (const auto change : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED}) {
+        send({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}});
+        runFor(0.05);
+        shown = turns = 0;
+        runFor(0.3);
+        EXPECT_EQ(shown, 0);
+        EXPECT_LE(turns, 2);
+        send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+        loop.turn(0.1);
+        EXPECT_EQ(shown, 1);
+        EXPECT_TRUE(stage().takeWholeRedraw());
+    }
+}
+
 TEST_F(WindowTest, ADeliveryFromAnotherThreadEndsTheSleep) {
     const std::jthread network([inbox = deliveries().inbox()] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

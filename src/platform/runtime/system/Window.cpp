@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -52,7 +56,59 @@ SDL_Window* openWindow(std::optional<PixelSize> size) {
     return window;
 }
 
+template <class Function>
+Function eglFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 } // namespace
+
+/// Found through EGL, where the context is one of EGL's: SDL tells nothing of it.
+struct Window::Surface {
+    Surface();
+
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface surface = EGL_NO_SURFACE;
+    PFNEGLQUERYSURFACEPROC querySurface = nullptr;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
+    bool isPreserved = false;
+    bool tellsAge = false;
+};
+
+Window::Surface::Surface() {
+    // An off-screen surface is never swapped, so it keeps what was drawn on it.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+        isPreserved = true;
+        return;
+    }
+    const auto currentDisplay = eglFunction<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = eglFunction<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto queryString = eglFunction<PFNEGLQUERYSTRINGPROC>("eglQueryString");
+    const auto surfaceAttribute = eglFunction<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+    querySurface = eglFunction<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    if (!currentDisplay || !currentSurface || !queryString || !surfaceAttribute || !querySurface) return;
+    display = currentDisplay();
+    surface = currentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+
+    const std::string_view extensions =
+        queryString(display, EGL_EXTENSIONS) ? queryString(display, EGL_EXTENSIONS) : "";
+    const auto has = [&](std::string_view name) {
+        for (std::size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' '))
+                return true;
+        }
+        return false;
+    };
+    isPreserved = surfaceAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+    tellsAge = !isPreserved && has("EGL_EXT_buffer_age");
+    if (has("EGL_KHR_swap_buffers_with_damage")) {
+        swapWithDamage = eglFunction<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>("eglSwapBuffersWithDamageKHR");
+    } else if (has("EGL_EXT_swap_buffers_with_damage")) {
+        swapWithDamage = eglFunction<PFNEGLSWAPBUFFERSWITHDAMAGEEXTPROC>("eglSwapBuffersWithDamageEXT");
+    }
+}
 
 Window::Video::Video(Visibility visibility) {
     SDL_SetHint(SDL_HINT_APP_NAME, descriptor::NAME);
@@ -60,6 +116,8 @@ Window::Video::Video(Visibility visibility) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Through EGL the window's surface can keep what it showed, or say how old it is, so a frame is drawn in part.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (visibility == Visibility::OFF_SCREEN) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -90,6 +148,7 @@ Window::Window(std::optional<PixelSize> size, Visibility visibility)
     // The window manager may have made the window smaller than was asked for; a dense screen has more pixels in it.
     const int density = std::max(1, drawableSize().width / windowSize().width);
     _screenSize = size ? PixelSize{size->width * density, size->height * density} : drawableSize();
+    _surface = std::make_unique<Surface>();
 }
 
 Window::~Window() = default;
@@ -164,8 +223,27 @@ void Window::setIcon(const std::filesystem::path& picture) {
     SDL_FreeSurface(icon);
 }
 
-void Window::present() {
-    SDL_GL_SwapWindow(_window.get());
+int Window::surfaceAge() const {
+    if (_surface->isPreserved) return 1;
+    EGLint age = 0;
+    if (!_surface->tellsAge ||
+        _surface->querySurface(_surface->display, _surface->surface, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE)
+        return 0;
+    return age;
+}
+
+void Window::present(std::span<const Rect> changed) {
+    if (!_surface->swapWithDamage || changed.empty()) return SDL_GL_SwapWindow(_window.get());
+    // EGL counts the rows upwards.
+    const int height = drawableSize().height;
+    std::vector<EGLint> rects;
+    rects.reserve(changed.size() * 4);
+    for (const Rect& area : changed) {
+        const Rect pixels = area.rounded();
+        rects.insert(rects.end(), {toInteger(pixels.x), height - toInteger(pixels.bottom()), toInteger(pixels.width),
+                                   toInteger(pixels.height)});
+    }
+    _surface->swapWithDamage(_surface->display, _surface->surface, rects.data(), static_cast<EGLint>(changed.size()));
 }
 
 Rect Window::pictureIn(PixelSize area) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/display/Geometry.h"
@@ -47,7 +48,11 @@ public:
 
     /// Does nothing when there is no such picture.
     void setIcon(const std::filesystem::path& picture);
-    void present();
+    /// Which frame the surface holds as a frame begins, counted back from the last that was presented: 1 where it
+    /// keeps what it showed, 0 when that is not known.
+    int surfaceAge() const;
+    /// Shows what was drawn; `changed`, in the drawable's pixels from the top left, is all that differs from before.
+    void present(std::span<const Rect> changed);
 
 private:
     struct Video {
@@ -57,6 +62,9 @@ private:
         ~Video();
     };
 
+    /// What the system's surface can do beyond a plain swap.
+    struct Surface;
+
     Rect pictureIn(PixelSize area) const;
     PixelSize windowSize() const;
 
@@ -64,6 +72,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     PixelSize _screenSize;
+    std::unique_ptr<Surface> _surface;
 };
 
 } // namespace fennimar

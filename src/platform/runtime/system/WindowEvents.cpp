@@ -58,11 +58,14 @@ bool switchesFullScreen(const SDL_KeyboardEvent& event) {
 
 void handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return runtime().setActive(false);
+        case SDL_WINDOWEVENT_MINIMIZED: frames().setShown(false); return runtime().setActive(false);
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: return runtime().setActive(true);
+        case SDL_WINDOWEVENT_RESTORED: frames().setShown(true); return runtime().setActive(true);
+        case SDL_WINDOWEVENT_HIDDEN: return frames().setShown(false);
+        case SDL_WINDOWEVENT_SHOWN: return frames().setShown(true);
+        // What the system had kept of the window may be gone.
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: return stage().requestRedraw();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return stage().redrawWhole();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().pointer().cancel();
         case SDL_WINDOWEVENT_LEAVE:
             if (!stage().pointer().isPressed()) stage().pointer().cancel();
@@ -89,8 +92,8 @@ void WindowEvents::handleWaiting() {
 void WindowEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return runtime().exit();
-        case SDL_APP_WILLENTERBACKGROUND: return runtime().setActive(false);
-        case SDL_APP_DIDENTERFOREGROUND: return runtime().setActive(true);
+        case SDL_APP_WILLENTERBACKGROUND: frames().setShown(false); return runtime().setActive(false);
+        case SDL_APP_DIDENTERFOREGROUND: frames().setShown(true); return runtime().setActive(true);
         case SDL_WINDOWEVENT: return handleWindow(event.window);
         case SDL_KEYDOWN:
             if (!switchesFullScreen(event.key)) return handleKey(event.key.keysym);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+namespace fennimar {
+
+class DisplayObject;
+class Scene;
+
+/// What changed on the screen from one frame to the next, in a few rectangles of whole pixels.
+///
+/// It compares each drawing of a scene with what the same object drew in the last: one that is new, gone, changed in
+/// any way that can change a pixel, or now in another order among the rest damages where it was and where it is.
+class Damage {
+public:
+    /// The damage from the last scene compared to this one, which is kept for the next comparison. Empty when nothing
+    /// changed; the whole target when most of it did.
+    std::vector<Rect> compare(const Scene& scene);
+    /// The next comparison finds everything changed.
+    void forget() { _last.clear(); }
+
+    /// Gathers rectangles into a few, each on whole pixels and within `target`.
+    static std::vector<Rect> merged(std::vector<Rect> rects, Size target);
+
+private:
+    struct Key {
+        const DisplayObject* object;
+        int run;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return std::hash<const void*>()(key.object) ^ (static_cast<std::size_t>(key.run) * 0x9E3779B97F4A7C15ULL);
+        }
+    };
+    struct Shown {
+        std::uint64_t fingerprint = 0;
+        Rect pixels;
+        std::vector<Rect> bands;
+        int order = 0;
+        bool isStill = false;
+    };
+
+    std::unordered_map<Key, Shown, KeyHash> _last;
+};
+
+} // namespace fennimar

@@ -1,0 +1,200 @@
+#include "platform/render/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <ranges>
+#include <type_traits>
+
+#include "platform/display/TexturePage.h"
+
+namespace fennimar {
+
+namespace {
+
+/// From this many pixels on, the cheapest shader and blending are worth a draw call of their own.
+constexpr double LARGE_AREA = 200 * 200;
+/// Only a drawing this large is looked at for what it hides, which bounds the cost of looking.
+constexpr double LEAST_COVER = 64 * 64;
+
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// A hash of everything added, eight bytes at a time.
+class Fingerprint {
+public:
+    void add(const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        std::size_t index = 0;
+        for (; index + sizeof(std::uint64_t) <= size; index += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + index, sizeof word);
+            mix(word);
+        }
+        std::uint64_t rest = size;
+        if (index < size) std::memcpy(&rest, bytes + index, size - index);
+        mix(rest);
+    }
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void add(const T& value) { add(&value, sizeof value); }
+    void add(const Rect& rect) {
+        for (const double side : {rect.x, rect.y, rect.width, rect.height}) add(side);
+    }
+    void add(const TexturePage* page) { add(page ? page->serial() : std::uint64_t{0}); }
+    void add(const Projection& projection) {
+        for (const auto& row : projection.rows) {
+            for (const double value : row) add(value);
+        }
+    }
+    std::uint64_t value() const { return _value; }
+
+private:
+    void mix(std::uint64_t word) {
+        _value = (_value ^ word) * 0x9E3779B97F4A7C15ULL;
+        _value ^= _value >> 29;
+    }
+
+    std::uint64_t _value = 0xCBF29CE484222325ULL;
+};
+
+std::uint64_t fingerprintOf(const Material& material, std::span<const Vertex> vertices) {
+    Fingerprint print;
+    print.add(material.page);
+    print.add(static_cast<int>(material.sampling));
+    print.add(material.blends);
+    print.add(material.scissor.value_or(Rect{-1, -1, -1, -1}));
+    if (const Effects* effects = material.effects.get()) {
+        for (const ShapedMask& mask : effects->masks) {
+            print.add(mask.page);
+            print.add(mask.source);
+            print.add(mask.fromTarget);
+        }
+        if (const auto& recolouring = effects->recolouring) {
+            for (const auto& row : recolouring->rows) {
+                for (const double value : row) print.add(value);
+            }
+        }
+        if (const auto& blur = effects->blur) {
+            print.add(blur->deviation.x);
+            print.add(blur->deviation.y);
+            print.add(blur->strength);
+        }
+    }
+    print.add(vertices.data(), vertices.size_bytes());
+    return print.value();
+}
+
+/// A turned drawing's bands, at least this many pixels high.
+constexpr double LEAST_BAND = 16;
+constexpr int MOST_BANDS = 12;
+
+bool isUpright(std::span<const Vertex> vertices) {
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vertex* corner = &vertices[quad];
+        if (corner[0].w != 1 || corner[3].w != 1 || corner[0].x != corner[2].x || corner[1].x != corner[3].x ||
+            corner[0].y != corner[1].y || corner[2].y != corner[3].y)
+            return false;
+    }
+    return true;
+}
+
+/// The convex hull of the points, anticlockwise.
+std::vector<Point> hullOf(std::vector<Point> points) {
+    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Point> hull(2 * points.size());
+    std::size_t count = 0;
+    for (const Point point : points) {
+        while (count >= 2 && turn(hull[count - 2], hull[count - 1], point) <= 0) --count;
+        hull[count++] = point;
+    }
+    for (std::size_t index = points.size() - 1, lower = count + 1; index-- > 0;) {
+        while (count >= lower && turn(hull[count - 2], hull[count - 1], points[index]) <= 0) --count;
+        hull[count++] = points[index];
+    }
+    hull.resize(count - 1);
+    return hull;
+}
+
+/// Horizontal bands, on whole rows, whose widths hold what the convex polygon covers of each.
+std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent) {
+    const double top = std::floor(extent.y);
+    const double bottom = std::ceil(extent.bottom());
+    const int count = std::clamp(static_cast<int>((bottom - top) / LEAST_BAND), 1, MOST_BANDS);
+    const double height = std::ceil((bottom - top) / count);
+    std::vector<Rect> bands;
+    for (double from = top; from < bottom; from += height) {
+        const double to = std::min(bottom, from + height);
+        double left = extent.right();
+        double right = extent.x;
+        const auto take = [&](double x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        for (std::size_t index = 0; index < hull.size(); ++index) {
+            const Point a = hull[index];
+            const Point b = hull[(index + 1) % hull.size()];
+            if (a.y >= from && a.y <= to) take(a.x);
+            for (const double y : {from, to}) {
+                if ((a.y - y) * (b.y - y) < 0) take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+            }
+        }
+        if (right >= left) bands.push_back(Rect{left, from, right - left, to - from}.intersection(extent));
+    }
+    return bands;
+}
+
+} // namespace
+
+void Scene::add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
+                const Rect& extent, bool isOpaque) {
+    material.blends = !isOpaque || areaOf(extent) < LARGE_AREA;
+    const std::uint64_t fingerprint = fingerprintOf(material, vertices);
+    _drawings.push_back({.object = object,
+                         .run = run,
+                         .material = std::move(material),
+                         .first = _vertices.size(),
+                         .count = vertices.size(),
+                         .extent = extent,
+                         .isOpaque = isOpaque,
+                         .fingerprint = fingerprint});
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    if (!isUpright(vertices)) {
+        std::vector<Point> corners;
+        corners.reserve(vertices.size());
+        for (const Vertex& vertex : vertices) corners.push_back({vertex.x / vertex.w, vertex.y / vertex.w});
+        _drawings.back().bands = bandsOf(hullOf(std::move(corners)), extent);
+    }
+}
+
+void Scene::cull() {
+    std::vector<Rect> covers;
+    for (Drawing& drawing : std::views::reverse(_drawings)) {
+        drawing.isHidden =
+            std::ranges::any_of(covers, [&](const Rect& cover) { return cover.contains(drawing.extent); });
+        if (drawing.isOpaque && !drawing.isHidden && areaOf(drawing.extent) >= LEAST_COVER)
+            covers.push_back(drawing.material.scissor ? drawing.extent.intersection(*drawing.material.scissor)
+                                                      : drawing.extent);
+    }
+}
+
+void Scene::drawInto(DrawList& list) const {
+    const Rect area = list.area();
+    const bool isPart = area != Rect::ofSize(_target);
+    for (const Drawing& drawing : _drawings) {
+        if (drawing.isHidden) continue;
+        const Rect seen = drawing.extent.intersection(area);
+        if (seen.isEmpty()) continue;
+        Material material = drawing.material;
+        if (isPart) {
+            material.scissor = material.scissor ? material.scissor->intersection(area) : area;
+            if (material.scissor->isEmpty()) continue;
+        }
+        list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
+    }
+}
+
+} // namespace fennimar
