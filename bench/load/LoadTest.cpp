@@ -1,7 +1,9 @@
 #include "bench/load/LoadTest.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
+#include <limits>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -61,16 +63,36 @@ bool isReply(std::string_view message, std::string_view name) {
     return message.find(fmt::format("[\"{}\"", name)) != std::string_view::npos;
 }
 
+/// When the answers are timed: from a while after the last client is ready. Shared by the threads.
+class Window {
+public:
+    void open(Clock::time_point from, Clock::time_point until) {
+        _until = until.time_since_epoch().count();
+        _from = from.time_since_epoch().count();
+    }
+    bool isOpen() const { return _from.load() != NEVER; }
+    bool holds(Clock::time_point time) const {
+        const auto tick = time.time_since_epoch().count();
+        return tick >= _from.load() && tick < _until.load();
+    }
+    bool isOver(Clock::time_point time) const { return time.time_since_epoch().count() >= _until.load(); }
+
+private:
+    static constexpr Clock::rep NEVER = std::numeric_limits<Clock::rep>::max();
+    std::atomic<Clock::rep> _from{NEVER};
+    std::atomic<Clock::rep> _until{NEVER};
+};
+
 class Client {
 public:
     Client(int number, const Target& target, asio::ssl::context& tls, const LoadTest::Settings& settings,
-           Clock::time_point measureFrom, Clock::time_point measureUntil, LoadTest::Figures& figures)
+           const Window& window, std::atomic<int>& settled, LoadTest::Figures& figures)
         : _number(number),
           _target(target),
           _tls(tls),
           _settings(settings),
-          _from(measureFrom),
-          _until(measureUntil),
+          _window(window),
+          _settled(settled),
           _figures(figures),
           _random(number) {}
 
@@ -82,10 +104,13 @@ public:
             co_await setUp();
         } catch (const std::exception& error) {
             ++_figures.failed;
-            if (_figures.failures.size() < 5) _figures.failures.push_back(fmt::format("client {}: {}", _number, error.what()));
+            ++_settled;
+            if (_figures.failures.size() < 5)
+                _figures.failures.push_back(fmt::format("client {}: {}", _number, error.what()));
             co_return;
         }
         ++_figures.ready;
+        ++_settled;
         asio::co_spawn(co_await asio::this_coro::executor, ask(), asio::detached);
         try {
             co_await listen();
@@ -115,9 +140,13 @@ private:
                                                        std::chrono::system_clock::now().time_since_epoch())
                                                        .count());
         const std::string inner = md5Hex(fmt::format("0&{}&{}&{}", _token, time, _target.salt));
-        const Form form{{"id", "0"},     {"isfb", "0"},         {"isnew", "1"},
-                        {"token", _token}, {"firstname", fmt::format("Load{}", _number)},
-                        {"rtime", time},  {"hash", md5Hex(inner + _target.salt)}};
+        const Form form{{"id", "0"},
+                        {"isfb", "0"},
+                        {"isnew", "1"},
+                        {"token", _token},
+                        {"firstname", fmt::format("Load{}", _number)},
+                        {"rtime", time},
+                        {"hash", md5Hex(inner + _target.salt)}};
         http::request<http::string_body> request(http::verb::post, "/mobile/start_session.php", 11, form.encode());
         request.set(http::field::host, _target.address.authority());
         request.set(http::field::content_type, "application/x-www-form-urlencoded");
@@ -161,9 +190,8 @@ private:
         _game->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
         co_await _game->async_handshake(_target.address.authority(), "/game", use_awaitable);
         send(Json::object({{"op", "login"}, {"zone", "London"}, {"user", id}, {"password", _token}}));
-        const Json login = co_await awaitMessage([](const Json& message) {
-            return isReplyNamed(message, "logOK") || isReplyNamed(message, "logKO");
-        });
+        const Json login = co_await awaitMessage(
+            [](const Json& message) { return isReplyNamed(message, "logOK") || isReplyNamed(message, "logKO"); });
         if (!isReplyNamed(login, "logOK")) throw std::runtime_error("the login was refused");
 
         send(Json::object({{"op", "rooms"}}));
@@ -209,15 +237,16 @@ private:
     asio::awaitable<void> ask() {
         asio::steady_timer timer(co_await asio::this_coro::executor);
         std::uniform_real_distribution<double> pause(0.5 * _settings.askEverySeconds, 1.5 * _settings.askEverySeconds);
-        while (!_over && Clock::now() < _until) {
-            timer.expires_after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pause(_random))));
+        while (!_over && !_window.isOver(Clock::now())) {
+            timer.expires_after(
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(pause(_random))));
             co_await timer.async_wait(use_awaitable);
             if (_over || _asked) continue;
             _asked = Clock::now();
             send(command("pkExt", "sCR", Json::object()));
         }
         // Past the end, an open question is counted with its age.
-        if (_asked && *_asked >= _from && *_asked < _until) {
+        if (_asked && _window.holds(*_asked)) {
             _figures.replies.push_back(secondsBetween(*_asked, Clock::now()));
             ++_figures.unanswered;
         }
@@ -231,13 +260,15 @@ private:
         while (!_over) {
             const std::string message = co_await read();
             if (isReply(message, "rCRD") && _asked) {
-                if (*_asked >= _from && *_asked < _until) _figures.replies.push_back(secondsBetween(*_asked, Clock::now()));
+                if (_window.holds(*_asked)) _figures.replies.push_back(secondsBetween(*_asked, Clock::now()));
                 _asked.reset();
             } else if (isReply(message, "rDB")) {
                 const Json request = Json::read(message)["fields"];
                 const double toCall = request.at(2).number();
-                send(command("pkExt", "aBR", Json::object({{"id", request.at(7).integer()}, {"amount", toCall},
-                                                             {"type", toCall > 0 ? "call" : "check"}})));
+                send(command("pkExt", "aBR",
+                             Json::object({{"id", request.at(7).integer()},
+                                           {"amount", toCall},
+                                           {"type", toCall > 0 ? "call" : "check"}})));
             }
         }
     }
@@ -246,8 +277,8 @@ private:
     const Target& _target;
     asio::ssl::context& _tls;
     const LoadTest::Settings& _settings;
-    Clock::time_point _from;
-    Clock::time_point _until;
+    const Window& _window;
+    std::atomic<int>& _settled;
     LoadTest::Figures& _figures;
     std::mt19937_64 _random;
     std::string _token;
@@ -261,8 +292,8 @@ Target targetIn(const std::filesystem::path& config) {
     const auto text = readFile(config);
     const Json deployment = text ? Json::read(*text) : Json();
     if (!deployment.isObject()) throw std::runtime_error("Cannot read " + config.string());
-    Target target{ServerAddress::parse(deployment["SERVER_IP"].text(), DEFAULT_PORT),
-                  deployment["CLIENT_LOGIN_HASH"].text(), {}};
+    Target target{
+        ServerAddress::parse(deployment["SERVER_IP"].text(), DEFAULT_PORT), deployment["CLIENT_LOGIN_HASH"].text(), {}};
     asio::io_context io;
     target.endpoint = *tcp::resolver(io).resolve(target.address.host, std::to_string(target.address.port)).begin();
     return target;
@@ -277,29 +308,41 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
     tls.load_verify_file(Json::read(*text)["CA_FILE"].text());
 
     const int threads = std::max(1, settings.threads);
-    const auto start = Clock::now() + std::chrono::milliseconds(100);
     const auto seconds = [](double value) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(value));
     };
-    const auto from = start + seconds(settings.rampSeconds * settings.clients + settings.settleSeconds);
-    const auto until = from + seconds(settings.measureSeconds);
+    const auto start = Clock::now() + std::chrono::milliseconds(100);
+    const auto setUpLimit = start + seconds(settings.rampSeconds * settings.clients) + 2 * SETUP_LIMIT;
+    Window window;
+    std::atomic<int> settled = 0;
 
     std::vector<std::unique_ptr<asio::io_context>> ios;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::vector<Figures> figures(threads);
     std::vector<std::unique_ptr<Client>> clients;
-    for (int thread = 0; thread < threads; ++thread) ios.push_back(std::make_unique<asio::io_context>(1));
+    for (int thread = 0; thread < threads; ++thread) {
+        work.push_back(asio::make_work_guard(*ios.emplace_back(std::make_unique<asio::io_context>(1))));
+    }
     for (int number = 0; number < settings.clients; ++number) {
         const int thread = number % threads;
         auto& client = clients.emplace_back(
-            std::make_unique<Client>(number, target, tls, settings, from, until, figures[thread]));
+            std::make_unique<Client>(number, target, tls, settings, window, settled, figures[thread]));
         asio::co_spawn(*ios[thread], client->play(start + seconds(settings.rampSeconds * number)), asio::detached);
     }
     std::vector<std::jthread> running;
-    for (auto& io : ios) {
-        running.emplace_back([&io, until] { io->run_until(until + std::chrono::seconds(5)); });
+    for (auto& io : ios) running.emplace_back([&io] { io->run(); });
+
+    // Timing begins once every client is ready, or has failed, and the server has had a moment to settle.
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        const auto now = Clock::now();
+        if (!window.isOpen() && (settled == settings.clients || now > setUpLimit)) {
+            window.open(now + seconds(settings.settleSeconds),
+                        now + seconds(settings.settleSeconds + settings.measureSeconds));
+        }
+        if (window.isOver(now - std::chrono::seconds(2))) break;
     }
-    running.clear();
     for (auto& io : ios) io->stop();
+    running.clear();
 
     Figures all;
     for (Figures& part : figures) {

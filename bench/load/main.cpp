@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         fmt::print("reply time: median {:.1f} ms, 95th percentile {:.1f} ms, 99th {:.1f} ms, longest {:.1f} ms\n",
                    percentile(figures.replies, 0.5), p95, percentile(figures.replies, 0.99),
                    percentile(figures.replies, 1));
-        const bool passed = figures.ready == settings.clients && !figures.replies.empty() &&
-                            (most95 <= 0 || p95 <= most95);
+        const bool passed =
+            figures.ready == settings.clients && !figures.replies.empty() && (most95 <= 0 || p95 <= most95);
         fmt::print("{}\n", passed ? "load test passed" : "load test FAILED");
         return passed ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

@@ -116,9 +116,9 @@ void Session::say(User& user, const Json& message) {
     std::u32string text = decodeUtf8(message["text"].text());
     // The client tells an administrator's "[1]" by its second character alone.
     if (text.size() > 1 && text[1] == U'1' && !_server.accounts.get(_account).isAdministrator) text[1] = U'0';
-    const Json said = Json::object({{"op", "said"}, {"user", user.id()}, {"text", encodeUtf8(text)}});
+    const std::string said = Json::object({{"op", "said"}, {"user", user.id()}, {"text", encodeUtf8(text)}}).dump();
     for (const User* listener : user.room()->users()) {
-        if (!_server.relations.mutes(listener->account(), _account, Mute::BLOCK)) listener->sendMessage(said);
+        if (!_server.relations.mutes(listener->account(), _account, Mute::BLOCK)) listener->sendText(said);
     }
 }
 
