@@ -18,7 +18,7 @@ public:
 private:
     class Channel;
 
-    HttpResponse poll(const Json& request);
+    HttpResponse poll(const Json& request, const std::string& address);
 
     Context& _server;
     const Routes& _routes;

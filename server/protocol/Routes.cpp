@@ -45,7 +45,7 @@ HttpResponse Routes::answer(const HttpRequest& request) const {
     // An upload names its fields in the query; every other post is a form.
     const bool hasQuery = mark < request.target.size();
     const Visit visit{_server, path, Form::decode(hasQuery ? request.target.substr(mark + 1) : request.body),
-                      request.body};
+                      request.body, request.address};
     HttpResponse response;
     _server.database.transaction([&] { response = (*handler)(visit); });
     return response;

@@ -42,6 +42,7 @@ struct Visit {
     /// Those of the query, or else of the form that was posted.
     Form fields;
     const std::string& body;
+    const std::string& address;
 };
 
 /// Which handler answers which command and which web request. Each feature adds its own.
