@@ -214,6 +214,7 @@ Host::Host(const Settings& settings) : _parts(std::make_unique<Parts>(settings))
     _parts->tls.use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
 
     const Deployment deployment = Deployment::open(address, folder, settings.webFolder);
+    FolderLock::makePrivateFile(folder / "fennimar.db");
     _parts->server.emplace(ContextSettings{
         .database = folder / "fennimar.db",
         .now = unixTime(),

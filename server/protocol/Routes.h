@@ -33,8 +33,9 @@ struct Command {
 struct Visit {
     /// The account in that field, if the field "access_token" holds its token.
     std::optional<Account> provenAccount(std::string_view idField) const;
-    /// The account in that field, if it is logged into the game: all that a request without a token can be held to.
-    std::optional<Account> presentAccount(std::string_view idField) const;
+    /// The account in that field, if the field "ulid" holds a web session that was opened for it (or "access_token"
+    /// its token).
+    std::optional<Account> sessionAccount(std::string_view idField) const;
 
     Context& server;
     /// Without the leading "/".

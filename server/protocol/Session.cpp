@@ -14,11 +14,12 @@ constexpr std::size_t MAX_VARIABLES_SIZE = 4096;
 constexpr std::array<std::string_view, 7> SERVERS_VARIABLES{"realName",  "flag",    "vip_active", "level",
                                                             "level_str", "item_id", "table_cash"};
 
-std::optional<std::string_view> loginRefusal(const Context& server, const Json& message) {
+std::optional<std::string_view> loginRefusal(Context& server, const Json& message, const std::string& address) {
     if (message["user"].text().empty()) return "blank id";
     const auto account = server.accounts.find(message["user"].integer());
     if (!account) return "user not exist";
-    if (!zoneNamed(message["zone"].text()) || !server.credentials.check(account->id, message["password"].text())) {
+    if (!zoneNamed(message["zone"].text()) ||
+        !server.credentials.check(account->id, message["password"].text(), address)) {
         return "invalid login";
     }
     if (account->isBanned) return "banned user";
@@ -63,7 +64,7 @@ void Session::refuse(std::string_view reason) {
 }
 
 void Session::logIn(const Json& message) {
-    if (const auto refusal = loginRefusal(_server, message)) {
+    if (const auto refusal = loginRefusal(_server, message, _connection.address())) {
         const std::string name(firstCharacters(message["user"].text(), MAX_TEXT_SIZE));
         return _connection.send(replyMessage(reply("logKO", *refusal, name)).dump());
     }

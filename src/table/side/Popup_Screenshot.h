@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Form.h"
 #include "platform/display/Bitmap.h"
 #include "table/side/BaseGameRoomPopup.h"
 
@@ -37,7 +38,7 @@ private:
     void openShareDialog(const std::string& filePath);
     void onShareUploadFailed();
 
-    void upload(const std::string& query, Callback<> onStored, Callback<> onFailed) const;
+    void upload(Form query, Callback<> onStored, Callback<> onFailed) const;
     std::string descriptionOr(const std::string& otherwise) const;
     void showWaiting();
     void removeWaiting();
