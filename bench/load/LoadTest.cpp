@@ -116,8 +116,8 @@ public:
             co_await listen();
         } catch (const std::exception&) {
             // The connection ends at the close, or when the server drops it.
+            _over = true;
         }
-        _over = true;
     }
 
 private:
@@ -158,7 +158,7 @@ private:
         const Json answer = Json::read(response.body());
         if (!answer["success"].flag()) throw std::runtime_error("start_session: " + response.body());
         beast::error_code ignored;
-        beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        static_cast<void>(beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored));
         co_return answer["id"].text();
     }
 
@@ -253,7 +253,7 @@ private:
         _asked.reset();
         _over = true;
         beast::error_code ignored;
-        beast::get_lowest_layer(*_game).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        static_cast<void>(beast::get_lowest_layer(*_game).socket().shutdown(tcp::socket::shutdown_both, ignored));
     }
 
     asio::awaitable<void> listen() {
@@ -320,6 +320,8 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
     std::vector<Figures> figures(threads);
     std::vector<std::unique_ptr<Client>> clients;
+    ios.reserve(threads);
+    work.reserve(threads);
     for (int thread = 0; thread < threads; ++thread) {
         work.push_back(asio::make_work_guard(*ios.emplace_back(std::make_unique<asio::io_context>(1))));
     }
@@ -330,6 +332,7 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
         asio::co_spawn(*ios[thread], client->play(start + seconds(settings.rampSeconds * number)), asio::detached);
     }
     std::vector<std::jthread> running;
+    running.reserve(ios.size());
     for (auto& io : ios) running.emplace_back([&io] { io->run(); });
 
     // Timing begins once every client is ready, or has failed, and the server has had a moment to settle.
