@@ -1,5 +1,6 @@
 #include "table/side/Popup_Screenshot.h"
 
+#include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Layout.h"
 #include "platform/display/Texture.h"
@@ -36,6 +37,10 @@ constexpr Rect SEND_BUTTON{0, 0.9, 1, 0.1};
 
 /// Lets the waiting popup appear before the encoding holds the screen up.
 constexpr double SHARE_DELAY = 1;
+
+std::string queryValue(std::string_view value) {
+    return percentEncode(value, "-_.~/");
+}
 
 } // namespace
 
@@ -95,8 +100,8 @@ void Popup_Screenshot::onSend() {
 
 void Popup_Screenshot::onReportAnswered(const std::string& answer) {
     const bool accepted = answer == ProblemReport::ACCEPTED;
-    upload({{"id", _userId}, {"gid", _gameId}}, guarded([this, accepted] { endReport(accepted); }),
-           guarded([this] { endReport(false); }));
+    upload("id=" + queryValue(_userId) + "&gid=" + queryValue(_gameId),
+           guarded([this, accepted] { endReport(accepted); }), guarded([this] { endReport(false); }));
 }
 
 void Popup_Screenshot::endReport(bool accepted) {
@@ -116,7 +121,7 @@ void Popup_Screenshot::beginShare() {
     const std::string filePath =
         StringData::getString("SCREENSHOT_SHARE_FILENAME", _userId, timers().epochMilliseconds());
     const auto uploadForShare = [this, filePath] {
-        upload({{"filename", filePath}}, guarded([this, filePath] { openShareDialog(filePath); }),
+        upload("filename=" + queryValue(filePath), guarded([this, filePath] { openShareDialog(filePath); }),
                guarded(&Popup_Screenshot::onShareUploadFailed));
     };
     clock().after(SHARE_DELAY, guarded(uploadForShare));
@@ -139,11 +144,12 @@ void Popup_Screenshot::onShareUploadFailed() {
     _share->setEnabled(true);
 }
 
-void Popup_Screenshot::upload(Form query, Callback<> onStored, Callback<> onFailed) const {
-    WebRequests::addSession(query);
+void Popup_Screenshot::upload(const std::string& query, Callback<> onStored, Callback<> onFailed) const {
+    Form session;
+    WebRequests::addSession(session);
     web().post(
-        Config::BASE_URL + "upload_image.php?" + query.encode(), "application/octet-stream", _picture->encodeJpeg(),
-        [onStored = std::move(onStored)](const std::string&) { onStored(); },
+        Config::BASE_URL + "upload_image.php?" + query + "&" + session.encode(), "application/octet-stream",
+        _picture->encodeJpeg(), [onStored = std::move(onStored)](const std::string&) { onStored(); },
         [onFailed = std::move(onFailed)](const WebError&) { onFailed(); });
 }
 

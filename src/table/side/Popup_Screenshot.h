@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Form.h"
 #include "platform/display/Bitmap.h"
 #include "table/side/BaseGameRoomPopup.h"
 
@@ -38,7 +37,8 @@ private:
     void openShareDialog(const std::string& filePath);
     void onShareUploadFailed();
 
-    void upload(Form query, Callback<> onStored, Callback<> onFailed) const;
+    /// The web session goes at the end of the query.
+    void upload(const std::string& query, Callback<> onStored, Callback<> onFailed) const;
     std::string descriptionOr(const std::string& otherwise) const;
     void showWaiting();
     void removeWaiting();
