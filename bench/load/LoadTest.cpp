@@ -29,15 +29,15 @@
 namespace fennimar {
 namespace {
 
+using Clock = std::chrono::steady_clock;
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
-using asio::use_awaitable;
-using asio::ip::tcp;
-using Clock = std::chrono::steady_clock;
 using Tls = beast::ssl_stream<beast::tcp_stream>;
 using Game = websocket::stream<Tls>;
+using asio::use_awaitable;
+using asio::ip::tcp;
 
 constexpr int DEFAULT_PORT = 8080;
 constexpr int WAITING_LIST_SEAT = 255;
