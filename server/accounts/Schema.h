@@ -33,6 +33,10 @@ CREATE TABLE IF NOT EXISTS statistics (account INTEGER, name TEXT, value REAL NO
 CREATE TABLE IF NOT EXISTS awards (account INTEGER, award INTEGER, PRIMARY KEY (account, award));
 
 CREATE TABLE IF NOT EXISTS tokens (account INTEGER PRIMARY KEY, salt TEXT NOT NULL, hash TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS web_sessions (id INTEGER PRIMARY KEY, account INTEGER NOT NULL, hash TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS web_sessions_by_account ON web_sessions (account);
+-- The pictures that players shared, counted so that nobody fills the disk.
+CREATE TABLE IF NOT EXISTS shared_pictures (account INTEGER NOT NULL, time REAL NOT NULL);
 CREATE TABLE IF NOT EXISTS details (account INTEGER PRIMARY KEY, age, gender, status, city, likes);
 CREATE TABLE IF NOT EXISTS claims (account INTEGER, name TEXT, time REAL NOT NULL, PRIMARY KEY (account, name));
 

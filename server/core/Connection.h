@@ -11,6 +11,8 @@ public:
     virtual ~Connection() = default;
 
     virtual void send(std::string message) = 0;
+    /// The client's network address; empty where there is none.
+    virtual std::string address() const { return {}; }
     /// Ends the connection once what has been sent is delivered.
     virtual void close() = 0;
 };

@@ -12,7 +12,7 @@ Context::Context(const ContextSettings& settings)
       world(accounts, scheduler),
       housePlayers(database, accounts, world, random),
       career(database, accounts, world, scheduler),
-      credentials(database),
+      credentials(database, scheduler, settings.deployment.tokenKey),
       claims(database, scheduler),
       messages(database, world),
       relations(database, messages) {}

@@ -28,6 +28,7 @@ Deployment Deployment::open(ServerAddress address, std::filesystem::path dataFol
         .webFolder = std::move(webFolder),
         .requestSalt = secretIn(dataFolder / "request-salt"),
         .wordListKey = secretIn(dataFolder / "word-list-key"),
+        .tokenKey = secretIn(dataFolder / "token-key"),
     };
 }
 

@@ -25,6 +25,8 @@ struct Deployment {
     std::filesystem::path webFolder;
     std::string requestSalt;
     std::string wordListKey;
+    /// The server's own, with which it keys what it stores of the players' secrets. Never leaves the data folder.
+    std::string tokenKey;
 };
 
 } // namespace fennimar::server

@@ -37,7 +37,8 @@ bool Room::admits(AccountId account) const {
 }
 
 void Room::sendMessage(const Json& message) const {
-    for (const User* user : _users) user->sendMessage(message);
+    const std::string text = message.dump();
+    for (const User* user : _users) user->sendText(text);
 }
 
 Json Room::toJson() const {

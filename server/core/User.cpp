@@ -23,6 +23,10 @@ void User::sendMessage(const Json& message) const {
     if (_connection) _connection->send(message.dump());
 }
 
+void User::sendText(const std::string& message) const {
+    if (_connection) _connection->send(message);
+}
+
 Json User::toJson() const {
     return Json::object(
         {{"id", _id}, {"name", field(_account)}, {"spectator", _spectator}, {"vars", _variables.toJson()}});

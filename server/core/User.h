@@ -42,6 +42,8 @@ public:
     }
     void sendReply(const Reply& reply) const;
     void sendMessage(const Json& message) const;
+    /// A message already written out, as a room writes it once for all its users.
+    void sendText(const std::string& message) const;
 
     Json toJson() const;
 

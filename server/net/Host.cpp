@@ -59,7 +59,7 @@ Server& caughtUp(Server& server) {
 
 class GameSocket final : public Connection, public std::enable_shared_from_this<GameSocket> {
 public:
-    explicit GameSocket(Stream stream) : _socket(std::move(stream)) {}
+    GameSocket(Stream stream, std::string address) : _socket(std::move(stream)), _address(std::move(address)) {}
 
     asio::awaitable<void> serve(Server& server, const Request& upgrade) {
         beast::get_lowest_layer(_socket).expires_never();
@@ -97,6 +97,8 @@ public:
         if (!std::exchange(_closing, true) && _outgoing.empty()) writeNext();
     }
 
+    std::string address() const override { return _address; }
+
 private:
     void writeNext() {
         if (!_outgoing.empty()) {
@@ -117,14 +119,16 @@ private:
 
     websocket::stream<Stream, false> _socket;
     std::deque<std::string> _outgoing;
+    std::string _address;
     bool _closing = false;
 };
 
-http::response<http::string_body> respond(Server& server, Request request) {
+http::response<http::string_body> respond(Server& server, Request request, const std::string& address) {
     HttpResponse answer = caughtUp(server).answer({
         .isPost = request.method() == http::verb::post,
         .target = std::string(request.target()),
         .body = std::move(request.body()),
+        .address = address,
     });
     http::response<http::string_body> response(static_cast<http::status>(answer.status), request.version(),
                                                std::move(answer.body));
@@ -137,6 +141,7 @@ http::response<http::string_body> respond(Server& server, Request request) {
 /// Whatever goes wrong with one client throws, and ends only this coroutine.
 asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::socket socket) {
     socket.set_option(tcp::no_delay(true));
+    const std::string address = socket.remote_endpoint().address().to_string();
     Stream stream(std::move(socket), tls);
     beast::get_lowest_layer(stream).expires_after(REQUEST_LIMIT);
     co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
@@ -155,11 +160,11 @@ asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::
         co_await http::async_read(stream, buffer, parser, use_awaitable);
 
         if (websocket::is_upgrade(parser.get()) && parser.get().target() == "/game") {
-            const auto game = std::make_shared<GameSocket>(std::move(stream));
+            const auto game = std::make_shared<GameSocket>(std::move(stream), address);
             co_await game->serve(server, parser.get());
             co_return;
         }
-        auto response = respond(server, parser.release());
+        auto response = respond(server, parser.release(), address);
         keepAlive = response.keep_alive();
         co_await http::async_write(stream, response, use_awaitable);
     }
@@ -216,6 +221,7 @@ Host::Host(const Settings& settings) : _parts(std::make_unique<Parts>(settings))
     _parts->tls.use_private_key_file(certificate.keyFile, asio::ssl::context::pem);
 
     const Deployment deployment = Deployment::open(address, folder, settings.webFolder);
+    FolderLock::makePrivateFile(folder / "fennimar.db");
     _parts->server.emplace(ContextSettings{
         .database = folder / "fennimar.db",
         .now = unixTime(),

@@ -13,6 +13,8 @@ struct HttpRequest {
     /// The path and query: "/avatar.php?userid=7".
     std::string target;
     std::string body;
+    /// The client's network address, by which its attempts are counted.
+    std::string address;
 };
 
 struct HttpResponse {

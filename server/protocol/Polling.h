@@ -18,7 +18,7 @@ public:
 private:
     class Channel;
 
-    HttpResponse poll(const Json& request);
+    HttpResponse poll(const Json& request, const std::string& address);
     /// Logs the channel's client out and forgets the channel.
     void drop(const std::string& name);
 

@@ -13,13 +13,13 @@ const Routes::PageHandler* handlerFor(const Routes::Pages& pages, std::string_vi
 
 std::optional<Account> Visit::provenAccount(std::string_view idField) const {
     const AccountId id = toInteger(fields.text(idField));
-    return server.credentials.check(id, fields.text("access_token")) ? server.accounts.find(id) : std::nullopt;
+    return server.credentials.check(id, fields.text("access_token"), address) ? server.accounts.find(id) : std::nullopt;
 }
 
-std::optional<Account> Visit::presentAccount(std::string_view idField) const {
+std::optional<Account> Visit::sessionAccount(std::string_view idField) const {
     if (fields.has("access_token")) return provenAccount(idField);
-    const User* user = server.world.userOf(toInteger(fields.text(idField)));
-    return user && !user->isHouse() ? server.accounts.find(user->account()) : std::nullopt;
+    const AccountId id = toInteger(fields.text(idField));
+    return server.credentials.isSession(id, fields.text("ulid")) ? server.accounts.find(id) : std::nullopt;
 }
 
 bool Routes::run(User& user, std::string_view name, const Json& params) const {
@@ -45,7 +45,7 @@ HttpResponse Routes::answer(const HttpRequest& request) const {
     // An upload names its fields in the query; every other post is a form.
     const bool hasQuery = mark < request.target.size();
     const Visit visit{_server, path, Form::decode(hasQuery ? request.target.substr(mark + 1) : request.body),
-                      request.body};
+                      request.body, request.address};
     HttpResponse response;
     _server.database.transaction([&] { response = (*handler)(visit); });
     return response;

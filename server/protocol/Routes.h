@@ -33,8 +33,9 @@ struct Command {
 struct Visit {
     /// The account in that field, if the field "access_token" holds its token.
     std::optional<Account> provenAccount(std::string_view idField) const;
-    /// The account in that field, if it is logged into the game: all that a request without a token can be held to.
-    std::optional<Account> presentAccount(std::string_view idField) const;
+    /// The account in that field, if the field "ulid" holds a web session that was opened for it (or "access_token"
+    /// its token).
+    std::optional<Account> sessionAccount(std::string_view idField) const;
 
     Context& server;
     /// Without the leading "/".
@@ -42,6 +43,7 @@ struct Visit {
     /// Those of the query, or else of the form that was posted.
     Form fields;
     const std::string& body;
+    const std::string& address;
 };
 
 /// Which handler answers which command and which web request. Each feature adds its own.

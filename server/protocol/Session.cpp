@@ -14,11 +14,12 @@ constexpr std::size_t MAX_VARIABLES_SIZE = 4096;
 constexpr std::array<std::string_view, 7> SERVERS_VARIABLES{"realName",  "flag",    "vip_active", "level",
                                                             "level_str", "item_id", "table_cash"};
 
-std::optional<std::string_view> loginRefusal(const Context& server, const Json& message) {
+std::optional<std::string_view> loginRefusal(Context& server, const Json& message, const std::string& address) {
     if (message["user"].text().empty()) return "blank id";
     const auto account = server.accounts.find(message["user"].integer());
     if (!account) return "user not exist";
-    if (!zoneNamed(message["zone"].text()) || !server.credentials.check(account->id, message["password"].text())) {
+    if (!zoneNamed(message["zone"].text()) ||
+        !server.credentials.check(account->id, message["password"].text(), address)) {
         return "invalid login";
     }
     if (account->isBanned) return "banned user";
@@ -63,7 +64,7 @@ void Session::refuse(std::string_view reason) {
 }
 
 void Session::logIn(const Json& message) {
-    if (const auto refusal = loginRefusal(_server, message)) {
+    if (const auto refusal = loginRefusal(_server, message, _connection.address())) {
         const std::string name(firstCharacters(message["user"].text(), MAX_TEXT_SIZE));
         return _connection.send(replyMessage(reply("logKO", *refusal, name)).dump());
     }
@@ -117,9 +118,9 @@ void Session::say(User& user, const Json& message) {
     std::u32string text = decodeUtf8(message["text"].text());
     // The client tells an administrator's "[1]" by its second character alone.
     if (text.size() > 1 && text[1] == U'1' && !_server.accounts.get(_account).isAdministrator) text[1] = U'0';
-    const Json said = Json::object({{"op", "said"}, {"user", user.id()}, {"text", encodeUtf8(text)}});
+    const std::string said = Json::object({{"op", "said"}, {"user", user.id()}, {"text", encodeUtf8(text)}}).dump();
     for (const User* listener : user.room()->users()) {
-        if (!_server.relations.mutes(listener->account(), _account, Mute::BLOCK)) listener->sendMessage(said);
+        if (!_server.relations.mutes(listener->account(), _account, Mute::BLOCK)) listener->sendText(said);
     }
 }
 

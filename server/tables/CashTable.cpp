@@ -80,9 +80,11 @@ void CashTable::leaveQueue(const User& user) {
     std::erase_if(_queue, [&user](const Waiting& waiting) { return waiting.user == &user; });
 }
 
-Table::Queue CashTable::queueFor(const User& user) const {
-    const auto own = std::ranges::find(_queue, &user, &Waiting::user);
-    return {countOf(_queue), own == _queue.end() ? 0 : static_cast<int>(own - _queue.begin()) + 1};
+std::vector<const User*> CashTable::waitingList() const {
+    std::vector<const User*> users;
+    users.reserve(_queue.size());
+    for (const Waiting& waiting : _queue) users.push_back(waiting.user);
+    return users;
 }
 
 void CashTable::arrangeSeats() {

@@ -44,7 +44,7 @@ private:
     void tidyUp() override;
     Chips houseStack() override;
     std::optional<poker::Blinds> nextBlinds() const override { return _rules.blinds; }
-    Queue queueFor(const User& user) const override;
+    std::vector<const User*> waitingList() const override;
     void onHandDecided(const Participants& participants) override;
     void onTimedOut(Seat& seat) override;
 

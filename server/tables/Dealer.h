@@ -73,6 +73,8 @@ private:
     /// Null once that seat's player has left the table.
     Seat* seatOf(int number);
     void showStacks();
+    /// After a bet, which changes only the bettor's stack.
+    void showStack(Seat& seat);
 
     poker::Hand shuffleAndDeal(const std::vector<Seat*>& seats);
     void tellStrength();

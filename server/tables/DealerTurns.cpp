@@ -28,7 +28,7 @@ void Dealer::nextTurn() {
 
     Seat& seat = *seatOf(*_asked);
     ++_request;
-    _seats.publish({{"turnAt", seat.user->id()}});
+    _seats.publishTable({{"turnAt", seat.user->id()}});
     tellAmountsToCall();
 
     // A step or a timer that outlives the seat's player does nothing.
@@ -124,9 +124,16 @@ bool Dealer::placeBet(Seat& seat, Chips chips) {
     if (isShove && _rules.mode == TableMode::CASH && ++seat.allInsBeforeFlop > 1) {
         _room.send("rAIP", seat.user->id(), seat.user->account(), seat.user->shownName(), seat.allInsBeforeFlop);
     }
-    showStacks();
+    showStack(seat);
     nextTurn();
     return true;
+}
+
+void Dealer::showStack(Seat& seat) {
+    const poker::Player& player = _hand->player(seat.number);
+    seat.stack = player.stack;
+    seat.bet = player.bet;
+    _seats.publishStack(seat);
 }
 
 void Dealer::foldCards(Seat& seat) {

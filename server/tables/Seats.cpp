@@ -51,19 +51,39 @@ std::vector<TakenSeat> Seats::taken() const {
 }
 
 void Seats::publish(VariableChanges changes) {
-    for (int number = 0; number < _room.seats(); ++number) {
-        const std::string name = "uSx_" + field(number);
-        if (const Seat* seat = at(number)) {
-            changes.emplace_back(name, record(':', seat->user->id(), statusOf(*seat), 0, seat->bet));
-        } else {
-            changes.emplace_back(name, std::nullopt);
-        }
-    }
-    changes.emplace_back(
-        "cash", listOf(all(), ';', [](const Seat* seat) { return record(':', seat->user->id(), seat->stack); }));
+    for (int number = 0; number < _room.seats(); ++number) addRecord(changes, number);
+    addStacks(changes);
     changes.emplace_back("pc", count());
     changes.emplace_back("spc", count());
+    send(std::move(changes));
+}
 
+void Seats::publishStack(const Seat& seat) {
+    VariableChanges changes;
+    addRecord(changes, seat.number);
+    addStacks(changes);
+    send(std::move(changes));
+}
+
+void Seats::publishTable(VariableChanges changes) {
+    send(std::move(changes));
+}
+
+void Seats::addRecord(VariableChanges& changes, int number) {
+    const std::string name = "uSx_" + field(number);
+    if (const Seat* seat = at(number)) {
+        changes.emplace_back(name, record(':', seat->user->id(), statusOf(*seat), 0, seat->bet));
+    } else {
+        changes.emplace_back(name, std::nullopt);
+    }
+}
+
+void Seats::addStacks(VariableChanges& changes) {
+    changes.emplace_back(
+        "cash", listOf(all(), ';', [](const Seat* seat) { return record(':', seat->user->id(), seat->stack); }));
+}
+
+void Seats::send(VariableChanges changes) {
     // Each update makes the clients apply every seat again, so none is sent for nothing.
     std::erase_if(changes, [this](const VariableChange& change) {
         return _room.variables().text(change.name) == change.value.value_or("");

@@ -69,8 +69,17 @@ public:
 
     /// Sends `changes` and whatever has changed in the seats as one update, if there is anything to send.
     void publish(VariableChanges changes = {});
+    /// The same, when only this seat's stack and bet can have changed since the last update, as at a bet.
+    void publishStack(const Seat& seat);
+    /// The same, when no seat can have changed since the last update.
+    void publishTable(VariableChanges changes);
 
 private:
+    void addRecord(VariableChanges& changes, int number);
+    void addStacks(VariableChanges& changes);
+    /// Leaves out what the room already holds.
+    void send(VariableChanges changes);
+
     Room& _room;
     std::map<int, Seat> _taken;
 };

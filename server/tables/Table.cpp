@@ -45,13 +45,16 @@ void Table::showBlinds(poker::Blinds blinds) {
 }
 
 void Table::onJoined(User& user) {
-    if (!user.isHouse()) scheduleHand();
+    if (user.isHouse()) return;
+    reviewQueues();
+    scheduleHand();
 }
 
 void Table::onLeaving(User& user) {
     if (Seat* seat = _seats.of(user)) standUp(*seat);
     _offers.erase(&user);
     _toldQueue.erase(&user);
+    reviewQueues();
 }
 
 void Table::onLeft(const User& user) {
@@ -105,7 +108,8 @@ void Table::onPlayerCommand(Seat& seat, std::string_view name, const Json& param
 void Table::synchronise(const User& user) {
     _dealer.describeHand(user);
     _king.describe(user);
-    tellQueue(user, true);
+    const QueueState state = queueState();
+    tellQueue(user, state.newsFor(user, state.placeOf(user)), true);
     _dealer.repeatRequest(user);
     user.send("rCRD");
 }
@@ -113,9 +117,7 @@ void Table::synchronise(const User& user) {
 void Table::proceed() {
     arrangeSeats();
     _king.publish();
-    for (const User* user : _room.users()) {
-        if (!user->isHouse() && user->isSpectator()) tellQueue(*user, false);
-    }
+    tellQueues();
     scheduleHand();
 }
 

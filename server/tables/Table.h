@@ -26,12 +26,6 @@ public:
     std::vector<TakenSeat> takenSeats() const final { return _seats.taken(); }
 
 protected:
-    /// The number of people who wait for a seat, and one person's place among them: 0 for none.
-    struct Queue {
-        int length = 0;
-        int place = 0;
-    };
-
     Table(Context& context, Room& room, const TableRules& rules);
 
     /// Commands that only one kind of table knows; `seat` is null for a spectator.
@@ -49,7 +43,8 @@ protected:
     /// Those of the next hand; nothing while none may be dealt.
     virtual std::optional<poker::Blinds> nextBlinds() const = 0;
     virtual bool isOpen() const { return true; }
-    virtual Queue queueFor(const User& /*user*/) const { return {}; }
+    /// Those who wait for a seat, first come first.
+    virtual std::vector<const User*> waitingList() const { return {}; }
 
     /// Moves the table on: arranges the seats, tells the spectators and sets the next hand going.
     void proceed();
@@ -83,19 +78,41 @@ private:
         Timer expiry;
     };
 
+    /// All that decides what each spectator is told about the waiting list.
+    struct QueueState {
+        std::vector<const User*> waiting;
+        std::vector<const User*> offered;
+        bool isOpen = false;
+        bool hasFreeSeat = false;
+
+        bool operator==(const QueueState&) const = default;
+        /// As "rWLU" gives it: the number waiting and the user's place in the list (0 for none), or -1 and 0 while
+        /// the user can have a seat.
+        std::pair<int, int> newsFor(const User& user, int place) const;
+        /// Counted from 1; 0 for none.
+        int placeOf(const User& user) const;
+    };
+
     void onHandEnded(const Participants& participants) final;
 
     void onPlayerCommand(Seat& seat, std::string_view name, const Json& params);
     void synchronise(const User& user);
     void seatHousePlayer(User& user);
     void scheduleHand();
-    void tellQueue(const User& user, bool evenIfUnchanged);
+    QueueState queueState();
+    /// Tells each spectator what has changed for them since the last time, if anything can have.
+    void tellQueues();
+    void tellQueue(const User& user, std::pair<int, int> news, bool evenIfUnchanged);
+    /// The next `tellQueues` looks at everyone again.
+    void reviewQueues() { _toldState.reset(); }
     void buyGift(Seat& buyer, int giftId, const std::vector<Seat*>& receivers, std::string_view confirmation);
 
     TableKing _king;
     std::map<const User*, Offer> _offers;
     /// What each spectator was last told about the waiting list.
     std::map<const User*, std::pair<int, int>> _toldQueue;
+    /// What they were told it from.
+    std::optional<QueueState> _toldState;
     int _housePlayersWanted;
     Timer _nextHand;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include "server/core/Context.h"
 #include "server/tables/Table.h"
@@ -47,6 +48,7 @@ void Table::offerSeat(User& user) {
 void Table::refuseSeat(const User& user, std::string_view reason) {
     user.send("sitKO", reason);
     _toldQueue.erase(&user);
+    reviewQueues();
 }
 
 Seat& Table::sitDown(User& user, int number, Chips stack) {
@@ -59,6 +61,7 @@ Seat& Table::sitDown(User& user, int number, Chips stack) {
     _seats.publish();
     _room.send("rPS", number, user.id());
     _toldQueue.clear();
+    reviewQueues();
     return seat;
 }
 
@@ -74,11 +77,40 @@ void Table::standUp(Seat& seat) {
     _seats.publish();
     _room.send("rPST", user.id(), number, user.shownName());
     _toldQueue.clear();
+    reviewQueues();
 }
 
-void Table::tellQueue(const User& user, bool evenIfUnchanged) {
-    const Queue queue = queueFor(user);
-    const auto news = seatFor(user) ? std::pair(NO_QUEUE, 0) : std::pair(queue.length, queue.place);
+std::pair<int, int> Table::QueueState::newsFor(const User& user, int place) const {
+    if (isOpen && (hasFreeSeat || std::ranges::count(offered, &user) > 0)) return {NO_QUEUE, 0};
+    return {countOf(waiting), place};
+}
+
+int Table::QueueState::placeOf(const User& user) const {
+    const auto own = std::ranges::find(waiting, &user);
+    return own == waiting.end() ? 0 : static_cast<int>(own - waiting.begin()) + 1;
+}
+
+Table::QueueState Table::queueState() {
+    QueueState state{.waiting = waitingList(), .isOpen = isOpen(), .hasFreeSeat = !freeSeats().empty()};
+    for (const auto& [user, offer] : _offers) state.offered.push_back(user);
+    return state;
+}
+
+void Table::tellQueues() {
+    QueueState state = queueState();
+    // A command that changed none of it, such as a bet, costs nothing however many watch and wait.
+    if (state == _toldState) return;
+    std::unordered_map<const User*, int> places;
+    for (const User* waiting : state.waiting) places.try_emplace(waiting, countOf(places) + 1);
+    for (const User* user : _room.users()) {
+        if (user->isHouse() || !user->isSpectator()) continue;
+        const auto place = places.find(user);
+        tellQueue(*user, state.newsFor(*user, place == places.end() ? 0 : place->second), false);
+    }
+    _toldState = std::move(state);
+}
+
+void Table::tellQueue(const User& user, std::pair<int, int> news, bool evenIfUnchanged) {
     const auto [told, isFirst] = _toldQueue.try_emplace(&user, news);
     if (std::exchange(told->second, news) != news || isFirst || evenIfUnchanged)
         user.send("rWLU", news.first, news.second);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Trace.h"
 #include "platform/net/Web.h"
+#include "session/WebRequests.h"
 #include "shell/Config.h"
 
 namespace fennimar {
@@ -15,7 +16,9 @@ void WebAnswer::request(std::string_view page, const Form& form, Callback<const 
         trace("WebAnswer: the request failed: {}", error.text);
         onAnswer(Json());
     };
-    web().postForm(Config::BASE_URL + std::string(page), form, onBody, onError);
+    Form proven = form;
+    WebRequests::addSession(proven);
+    web().postForm(Config::BASE_URL + std::string(page), proven, onBody, onError);
 }
 
 bool WebAnswer::isOne(const Json& member) {

@@ -11,7 +11,8 @@ namespace fennimar {
 /// Asking the web server for a JSON object, and reading its flags, which may be numbers, texts or booleans.
 namespace WebAnswer {
 
-/// Posts the form to that page. `onAnswer` is called once: with the object, or with null when there was none.
+/// Posts the form to that page, with the player's web session. `onAnswer` is called once: with the object, or with null
+/// when there was none.
 void request(std::string_view page, const Form& form, Callback<const Json&> onAnswer);
 
 /// 1, "1" or true.

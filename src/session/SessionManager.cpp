@@ -74,6 +74,7 @@ void SessionManager::closeExistingUserSession(bool destroyCookie, bool convertin
     _accessToken.clear();
     _passwordToken.clear();
     _facebookId.clear();
+    _sessionId.clear();
     if (!convertingToFacebook) _userId.clear();
 
     ServerConnection::Instance().disconnectUser();

@@ -65,6 +65,8 @@ public:
     const std::string& accessToken() const { return _isFacebookUser ? _accessToken : _passwordToken; }
     const std::string& userAccessToken() const { return _accessToken; }
     const std::string& userPasswordToken() const { return _passwordToken; }
+    /// The web session's id, "ulid" in the start_session answer; empty while signed out.
+    const std::string& sessionId() const { return _sessionId; }
 
     bool isFacebookUser() const { return _isFacebookUser; }
     void setIsFacebookUser(bool isFacebookUser);
@@ -110,6 +112,7 @@ private:
     std::string _accessToken;
     std::string _facebookAccessToken;
     std::string _facebookId;
+    std::string _sessionId;
     std::vector<std::string> _tableExclusions;
 
     std::string _chosenUsername;

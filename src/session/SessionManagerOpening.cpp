@@ -168,6 +168,7 @@ void SessionManager::adopt(const Json& answer) {
     _userId = answer["id"].text();
     _facebookId = answer["facebook_id"].text();
     _accessToken = answer["token"].text();
+    _sessionId = answer["ulid"].text();
     _tableExclusions.clear();
     for (const Json& room : answer["table_exclusions"].items()) _tableExclusions.push_back(room.text());
     trace("SessionManager: session open for user {}", _userId);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/Digest.h"
+#include "session/SessionManager.h"
 #include "shell/Config.h"
 #include "shell/DeviceUtil.h"
 
@@ -11,6 +12,10 @@ namespace fennimar::WebRequests {
 void addPlatform(Form& form) {
     if (DeviceUtil::Instance().isAndroid()) form.set("platform", "android");
     if (DeviceUtil::Instance().isIOS()) form.set("platform", "iOS");
+}
+
+void addSession(Form& form) {
+    form.set("ulid", SessionManager::Instance().sessionId());
 }
 
 std::string sign(std::string_view text) {

@@ -11,6 +11,9 @@ namespace fennimar::WebRequests {
 /// Adds the field "platform", which the desktop goes without.
 void addPlatform(Form& form);
 
+/// Adds the field "ulid", the web session with which a request that acts for the player proves who sends it.
+void addSession(Form& form);
+
 /// The double digest with the request salt that signs a request. `text` is its signed values, joined by "&".
 std::string sign(std::string_view text);
 

@@ -2,6 +2,7 @@
 #include "platform/kit/Label.h"
 #include "platform/kit/text/TextArea.h"
 #include "platform/kit/text/TextInput.h"
+#include "session/SessionManager.h"
 #include "shell/Kernel.h"
 #include "shell/text/MoneyUtil.h"
 #include "social/support/Popup_Support.h"
@@ -91,7 +92,8 @@ TEST_F(Support, AReportArrivesAndEmptiesTheForm) {
                                                     {"user_dbid", std::to_string(ownId())},
                                                     {"user_email", "ann@example.com"},
                                                     {"description", "He sells chips."},
-                                                    {"offendingID", "42"}})
+                                                    {"offendingID", "42"},
+                                                    {"ulid", SessionManager::Instance().sessionId()}})
                                                   .fields());
     EXPECT_EQ(shown<TextArea>()->text(), "");
     EXPECT_TRUE(isEnabled("Send"));

@@ -49,7 +49,7 @@ HttpResponse openSession(const Visit& visit, AccountId id, bool isNew, const std
         {"success", true},
         {"id", field(id)},
         {"facebook_id", visit.server.accounts.get(id).socialId},
-        {"ulid", toHex(secureRandomBytes(TOKEN_BYTES))},
+        {"ulid", visit.server.credentials.openSession(id)},
         {"token", token},
         {"first", isNew},
         {"zone_exclusions", Json::array()},
@@ -66,7 +66,10 @@ HttpResponse createGuest(const Visit& visit) {
 
     for (const Fields& recent : server.database.rows("SELECT id FROM accounts WHERE name = ? AND created > ?", name,
                                                      server.scheduler.now() - RETRY_TIME)) {
-        if (server.credentials.check(recent.integer(0), token)) return openSession(visit, recent.integer(0), false, "");
+        // Held to the account alone: a newcomer may well choose a name that another chose a moment ago.
+        if (server.credentials.check(recent.integer(0), token, "")) {
+            return openSession(visit, recent.integer(0), false, "");
+        }
     }
     const AccountId id = server.accounts.create({
         .name = name,
@@ -80,7 +83,7 @@ HttpResponse createGuest(const Visit& visit) {
 HttpResponse signInGuest(const Visit& visit) {
     const auto account = visit.server.accounts.find(toInteger(visit.fields.text("id")));
     if (!account) return refuse(Refusal::INVALID_ID, "No such account");
-    if (!visit.server.credentials.check(account->id, visit.fields.text("token"))) {
+    if (!visit.server.credentials.check(account->id, visit.fields.text("token"), visit.address)) {
         return refuse(Refusal::INVALID_LOGIN, "Wrong token");
     }
     return openSession(visit, account->id, false, "");
@@ -89,7 +92,7 @@ HttpResponse signInGuest(const Visit& visit) {
 /// Gives the guest's account to the member, if the request proves that it is theirs.
 void convertGuest(const Visit& visit, const std::string& socialId) {
     const AccountId guest = toInteger(visit.fields.text("guestId"));
-    if (!visit.server.credentials.check(guest, visit.fields.text("guestToken"))) return;
+    if (!visit.server.credentials.check(guest, visit.fields.text("guestToken"), visit.address)) return;
     visit.server.database.run(
         "UPDATE accounts SET social_id = ?1 WHERE id = ?2 AND social_id = '' "
         "AND NOT EXISTS (SELECT 1 FROM accounts WHERE social_id = ?1)",

@@ -107,7 +107,7 @@ Json claim(Context& server, AccountId account, const std::string& code) {
 }
 
 HttpResponse claimSharedCard(const Visit& visit) {
-    const auto account = visit.presentAccount("user_id");
+    const auto account = visit.sessionAccount("user_id");
     if (!account) return HttpResponse::notSignedIn();
     return HttpResponse::json(
         {{"success", 1}, {"bonuscard_response", claim(visit.server, account->id, visit.fields.text("bonuscard"))}});

@@ -126,7 +126,7 @@ Json redeem(Context& server, AccountId account, const std::string& code) {
 }
 
 HttpResponse redeemLuckyCode(const Visit& visit) {
-    const auto account = visit.presentAccount("user_id");
+    const auto account = visit.sessionAccount("user_id");
     if (!account) return HttpResponse::notSignedIn();
     const std::string code = toUpper(visit.fields.text("luckycode"));
     return HttpResponse::json({{"success", 1}, {"luckycode_response", redeem(visit.server, account->id, code)}});

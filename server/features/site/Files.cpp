@@ -18,6 +18,9 @@ constexpr std::size_t MAX_FIELD_LENGTH = 200;
 constexpr std::size_t MAX_DESCRIPTION_LENGTH = 20'000;
 /// How long after a report its screenshot is taken in.
 constexpr double SCREENSHOT_WAIT = 5 * MINUTE;
+/// What one player may send in a day, so that nobody can fill the server's disk.
+constexpr int REPORTS_A_DAY = 20;
+constexpr int SHARED_PICTURES_A_DAY = 20;
 
 bool staysInFolder(std::string_view path) {
     const auto isPlain = [](unsigned char character) { return std::isgraph(character); };
@@ -60,43 +63,62 @@ HttpResponse sendWordList(const Visit& visit) {
     return HttpResponse::text(scrambledWordList(visit.server.deployment.wordListKey));
 }
 
-/// The sender may be reporting a lost connection, and so cannot be asked to be logged in.
+/// The sender may be reporting a lost connection, and so cannot be asked to be logged in, only to have opened a web
+/// session.
 HttpResponse takeReport(const Visit& visit) {
     const auto text = [&](std::string_view name, std::size_t length = MAX_FIELD_LENGTH) {
         return std::string(firstCharacters(visit.fields.text(name), length));
     };
-    const auto sender = visit.server.accounts.find(toInteger(text("user_dbid")));
+    const auto sender = visit.sessionAccount("user_dbid");
     if (!sender || text("description").empty()) return HttpResponse::text("success=0");
+    const double sentToday = visit.server.database.number("SELECT count(*) FROM reports WHERE account = ? AND time > ?",
+                                                          sender->id, visit.server.scheduler.now() - DAY);
+    if (sentToday >= REPORTS_A_DAY) return HttpResponse::text("success=0");
     visit.server.database.run("INSERT INTO reports VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, NULL)",
                               visit.server.scheduler.now(), sender->id, toInteger(text("type")), text("game_id"),
                               text("user_email"), text("description", MAX_DESCRIPTION_LENGTH), text("offendingID"));
     return HttpResponse::text("success=1");
 }
 
+bool maySharePicture(const Visit& visit, AccountId account) {
+    Context& server = visit.server;
+    return server.credentials.isSession(account, visit.fields.text("ulid")) &&
+           server.database.number("SELECT count(*) FROM shared_pictures WHERE account = ? AND time > ?", account,
+                                  server.scheduler.now() - DAY) < SHARED_PICTURES_A_DAY;
+}
+
 /// The name is rebuilt from its two numbers, and refused unless it comes out the same.
 std::optional<std::string> placeForSharedPicture(const Visit& visit) {
     const std::string path = visit.fields.text("filename");
     const Fields name(replaceFirst(replaceFirst(path, SHARED_PICTURES, ""), ".jpg", ""), '_');
-    const User* sharer = visit.server.world.userOf(name.integer(0));
-    const std::string rebuilt = fmt::format("{}{}_{}.jpg", SHARED_PICTURES, name.integer(0), field(name.number(1)));
-    return sharer && !sharer->isHouse() && rebuilt == path ? std::optional(path) : std::nullopt;
+    const AccountId sharer = name.integer(0);
+    const std::string rebuilt = fmt::format("{}{}_{}.jpg", SHARED_PICTURES, sharer, field(name.number(1)));
+    return rebuilt == path && maySharePicture(visit, sharer) ? std::optional(path) : std::nullopt;
 }
 
 std::optional<std::string> placeForReportPicture(const Visit& visit) {
-    const auto report = visit.server.database.row(
-        "UPDATE reports SET picture = 'reports/' || id || '.jpg' WHERE picture IS NULL AND time > ? "
-        "AND id = (SELECT max(id) FROM reports WHERE account = ?) RETURNING picture",
-        visit.server.scheduler.now() - SCREENSHOT_WAIT, toInteger(visit.fields.text("id")));
+    const auto sender = visit.sessionAccount("id");
+    const auto report = !sender ? std::nullopt
+                                : visit.server.database.row(
+                                      "UPDATE reports SET picture = 'reports/' || id || '.jpg' WHERE picture IS NULL "
+                                      "AND time > ? AND id = (SELECT max(id) FROM reports WHERE account = ?) "
+                                      "RETURNING picture",
+                                      visit.server.scheduler.now() - SCREENSHOT_WAIT, sender->id);
     return report ? std::optional(report->text(0)) : std::nullopt;
 }
 
 HttpResponse takeUpload(const Visit& visit) {
     if (!visit.body.starts_with(JPEG_START)) return HttpResponse::failure(HttpResponse::BAD_REQUEST);
-    const auto place = visit.fields.has("filename") ? placeForSharedPicture(visit) : placeForReportPicture(visit);
+    const bool isShared = visit.fields.has("filename");
+    const auto place = isShared ? placeForSharedPicture(visit) : placeForReportPicture(visit);
     const std::filesystem::path file = visit.server.deployment.dataFolder / place.value_or("");
     std::error_code unreadable;
     if (!place || std::filesystem::exists(file, unreadable)) return HttpResponse::failure(HttpResponse::FORBIDDEN);
     if (!writePrivateFile(file, visit.body)) return HttpResponse::failure(HttpResponse::SERVER_ERROR);
+    if (isShared) {
+        const AccountId sharer = Fields(file.filename().string(), '_').integer(0);
+        visit.server.database.run("INSERT INTO shared_pictures VALUES (?, ?)", sharer, visit.server.scheduler.now());
+    }
     return HttpResponse::text("success=1");
 }
 

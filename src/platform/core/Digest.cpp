@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 namespace fennimar {
@@ -38,6 +39,17 @@ std::string md5Hex(std::string_view bytes) {
 
 std::string sha256Hex(std::string_view bytes) {
     return hexDigest(EVP_sha256(), bytes);
+}
+
+std::string hmacSha256Hex(std::string_view key, std::string_view bytes) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), readable(bytes), bytes.size(), writable(digest),
+              &size)) {
+        throw std::runtime_error("The system's cryptography library refuses to compute a keyed digest");
+    }
+    digest.resize(size);
+    return toHex(digest);
 }
 
 std::string toHex(std::string_view bytes) {

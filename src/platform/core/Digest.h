@@ -11,6 +11,8 @@ namespace fennimar {
 /// In lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);
 std::string sha256Hex(std::string_view bytes);
+/// HMAC-SHA-256 of the bytes under the key.
+std::string hmacSha256Hex(std::string_view key, std::string_view bytes);
 std::string toHex(std::string_view bytes);
 
 std::string encodeBase64(std::string_view bytes);

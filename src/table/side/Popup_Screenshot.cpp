@@ -10,6 +10,7 @@
 #include "platform/runtime/Timers.h"
 #include "session/SessionManager.h"
 #include "session/UserData.h"
+#include "session/WebRequests.h"
 #include "session/share/Popup_ShareDisabled.h"
 #include "session/share/ShareData.h"
 #include "shell/Config.h"
@@ -144,9 +145,11 @@ void Popup_Screenshot::onShareUploadFailed() {
 }
 
 void Popup_Screenshot::upload(const std::string& query, Callback<> onStored, Callback<> onFailed) const {
+    Form session;
+    WebRequests::addSession(session);
     web().post(
-        Config::BASE_URL + "upload_image.php?" + query, "application/octet-stream", _picture->encodeJpeg(),
-        [onStored = std::move(onStored)](const std::string&) { onStored(); },
+        Config::BASE_URL + "upload_image.php?" + query + "&" + session.encode(), "application/octet-stream",
+        _picture->encodeJpeg(), [onStored = std::move(onStored)](const std::string&) { onStored(); },
         [onFailed = std::move(onFailed)](const WebError&) { onFailed(); });
 }
 

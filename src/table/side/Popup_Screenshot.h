@@ -37,6 +37,7 @@ private:
     void openShareDialog(const std::string& filePath);
     void onShareUploadFailed();
 
+    /// The web session goes at the end of the query.
     void upload(const std::string& query, Callback<> onStored, Callback<> onFailed) const;
     std::string descriptionOr(const std::string& otherwise) const;
     void showWaiting();

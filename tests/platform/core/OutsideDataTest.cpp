@@ -71,6 +71,8 @@ TEST(Json, WritesMembersInOrderAndMendsBrokenText) {
 
 TEST(Digest, MatchesKnownValues) {
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(hmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(encodeBase64("ab"), "YWI=");
     EXPECT_EQ(decodeBase64("AGFi\nYw==\n"), std::string("\0abc", 4));
     EXPECT_FALSE(decodeBase64("a*c="));

@@ -61,10 +61,10 @@ TEST_F(RewardsTest, TheJackpotPaysWhatItsTickerReachedAndStartsAgain) {
     EXPECT_EQ(ann.ask("gPJT", {}, "rPJT").number(5), ticker.number(2));
 }
 
-TEST_F(RewardsTest, ALuckyCodeWorksOnceForAPlayerWhoIsLoggedIn) {
+TEST_F(RewardsTest, ALuckyCodeWorksOnceForAPlayerWithAWebSession) {
     const auto redeem = [&](const ScriptedPlayer& player, const char* code) {
-        return Json::read(
-            local.post("mobile/luckycode.php", {{"user_id", field(player.id)}, {"luckycode", code}}).body);
+        const Form form{{"user_id", field(player.id)}, {"luckycode", code}, {"ulid", player.session}};
+        return Json::read(local.post("mobile/luckycode.php", form).body);
     };
     EXPECT_EQ(redeem(ann, "welcome")["luckycode_response"]["boost_chips"].text(), "25000");
     EXPECT_TRUE(redeem(ann, "WELCOME")["luckycode_response"]["already_used"].flag());
@@ -72,8 +72,9 @@ TEST_F(RewardsTest, ALuckyCodeWorksOnceForAPlayerWhoIsLoggedIn) {
     EXPECT_FALSE(redeem(ann, "GUESS")["luckycode_response"]["exists"].flag());
     EXPECT_EQ(ann.account().chips, 75'000);
 
+    // The web session outlives the game connection, so that a player who lost it can still be served.
     bob.disconnect();
-    EXPECT_FALSE(redeem(bob, "WELCOME")["success"].flag());
+    EXPECT_EQ(redeem(bob, "WELCOME")["luckycode_response"]["boost_chips"].text(), "25000");
 }
 
 TEST_F(RewardsTest, ASharedBonusCardIsClaimedOnceAndCompletesAPrize) {
@@ -85,7 +86,7 @@ TEST_F(RewardsTest, ASharedBonusCardIsClaimedOnceAndCompletesAPrize) {
     EXPECT_EQ(ann.last("rPU").text(2), "bonus_cards:");
 
     const auto claim = [&](const ScriptedPlayer& player) {
-        const Form form{{"user_id", field(player.id)}, {"bonuscard", shared.text(2)}};
+        const Form form{{"user_id", field(player.id)}, {"bonuscard", shared.text(2)}, {"ulid", player.session}};
         return Json::read(local.post("mobile/bonuscard.php", form).body)["bonuscard_response"];
     };
     EXPECT_EQ(bob.ask("gBCP", {}, "rBCP").integer(3), 0);

@@ -31,7 +31,8 @@ TEST_F(SiteTest, EveryPictureThatTheServerNamesIsServedAndNothingElse) {
 
 TEST_F(SiteTest, ASharedScreenshotStaysInItsFolderAndIsNeverReplaced) {
     const auto upload = [&](const std::string& name, const std::string& body = JPEG) {
-        return local.answer({true, "/upload_image.php?filename=" + name, body}).status == HttpResponse::OK;
+        const Form query{{"filename", name}, {"ulid", ann.session}};
+        return local.answer({true, "/upload_image.php?" + query.encode(), body}).status == HttpResponse::OK;
     };
     const std::string folder = "images/uploads/userWallPosts/";
     const std::string name = field(ann.id) + "_1709294400000.jpg";
@@ -45,15 +46,68 @@ TEST_F(SiteTest, ASharedScreenshotStaysInItsFolderAndIsNeverReplaced) {
 }
 
 TEST_F(SiteTest, AReportIsKeptWithItsScreenshot) {
-    const HttpRequest upload{true, "/upload_image.php?id=" + field(ann.id) + "&gid=", JPEG};
+    const HttpRequest upload{true, "/upload_image.php?id=" + field(ann.id) + "&gid=&ulid=" + ann.session, JPEG};
     EXPECT_EQ(local.answer(upload).status, HttpResponse::FORBIDDEN);
 
-    const Form report{{"type", "-1"}, {"user_dbid", field(ann.id)}, {"description", "It's stuck'); --"}};
+    const Form report{
+        {"type", "-1"}, {"user_dbid", field(ann.id)}, {"description", "It's stuck'); --"}, {"ulid", ann.session}};
     EXPECT_EQ(local.post("report-problem.php", report).body, "success=1");
     EXPECT_EQ(local.answer(upload).status, HttpResponse::OK);
     const Fields kept = local.context().database.row("SELECT description, picture FROM reports").value();
     EXPECT_EQ(kept.text(0), "It's stuck'); --");
     EXPECT_EQ(readFile(local.context().deployment.dataFolder / kept.text(1)), JPEG);
+}
+
+TEST_F(SiteTest, NobodyCanActForAnotherPlayerOnTheWebServer) {
+    local.context().database.run("INSERT INTO shared_cards VALUES ('c0de', 'Kd', ?, 0)", ann.id);
+    const std::string ownShare = "images/uploads/userWallPosts/" + field(bob.id) + "_1.jpg";
+    // Each acts for Bob, who is logged in; the first field of each case is the web session that it carries.
+    const auto requests = [&](const std::string& session) {
+        return std::vector<HttpRequest>{
+            {true, "/mobile/luckycode.php",
+             Form{{"user_id", field(bob.id)}, {"luckycode", "WELCOME"}, {"ulid", session}}.encode()},
+            {true, "/mobile/bonuscard.php",
+             Form{{"user_id", field(bob.id)}, {"bonuscard", "c0de"}, {"ulid", session}}.encode()},
+            {true, "/report-problem.php",
+             Form{{"type", "1"}, {"user_dbid", field(bob.id)}, {"description", "Help"}, {"ulid", session}}.encode()},
+            {true, "/upload_image.php?" + Form{{"filename", ownShare}, {"ulid", session}}.encode(), JPEG},
+        };
+    };
+    for (const std::string& stranger : {std::string(), ann.session, std::string("0")}) {
+        for (const HttpRequest& request : requests(stranger)) {
+            const HttpResponse answer = local.answer(request);
+            EXPECT_THAT(answer.body, Not(AnyOf(HasSubstr("25000"), HasSubstr("Ann"), HasSubstr("success=1"))))
+                << request.target << " with the session " << stranger;
+        }
+    }
+    EXPECT_EQ(bob.account().chips, 50'000);
+    EXPECT_EQ(local.context().database.number("SELECT count(*) FROM reports"), 0);
+    EXPECT_EQ(local.get(ownShare).status, HttpResponse::NOT_FOUND);
+
+    for (const HttpRequest& request : requests(bob.session)) {
+        EXPECT_EQ(local.answer(request).status, HttpResponse::OK) << request.target;
+    }
+    EXPECT_EQ(bob.account().chips, 75'000);
+    EXPECT_EQ(local.get(ownShare).body, JPEG);
+}
+
+TEST_F(SiteTest, APlayerCanSendOnlySoManyReportsAndPicturesADay) {
+    int reports = 0;
+    const Form report{{"type", "1"}, {"user_dbid", field(ann.id)}, {"description", "Again"}, {"ulid", ann.session}};
+    while (reports < 1000 && local.post("report-problem.php", report).body == "success=1") ++reports;
+    int pictures = 0;
+    const auto share = [&](int number) {
+        const Form query{{"filename", "images/uploads/userWallPosts/" + field(ann.id) + "_" + field(number) + ".jpg"},
+                         {"ulid", ann.session}};
+        return local.answer({true, "/upload_image.php?" + query.encode(), JPEG}).status == HttpResponse::OK;
+    };
+    while (pictures < 1000 && share(pictures + 1)) ++pictures;
+    EXPECT_THAT(reports, AllOf(Gt(5), Lt(100)));
+    EXPECT_THAT(pictures, AllOf(Gt(5), Lt(100)));
+
+    local.advance(DAY + 1);
+    EXPECT_EQ(local.post("report-problem.php", report).body, "success=1");
+    EXPECT_TRUE(share(5000));
 }
 
 TEST_F(SiteTest, ASharePageShowsItsTextsButNoMarkupFromTheLink) {

@@ -117,7 +117,7 @@ Guest LocalServer::createGuest(const std::string& name) {
     const Json session =
         startSession({{"id", "0"}, {"isfb", "0"}, {"isnew", "1"}, {"token", token}, {"firstname", name}});
     if (!session["success"].flag()) throw std::invalid_argument("No guest can be called " + name);
-    return {session["id"].integer(), token};
+    return {session["id"].integer(), token, session["ulid"].text()};
 }
 
 } // namespace fennimar::server

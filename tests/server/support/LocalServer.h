@@ -41,6 +41,8 @@ private:
 struct Guest {
     AccountId id = 0;
     std::string token;
+    /// The web session ("ulid") that signing in opened.
+    std::string session;
 };
 
 /// The real server in this process, with a fixed seed and a clock that the test moves.

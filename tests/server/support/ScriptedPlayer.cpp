@@ -16,6 +16,7 @@ Reply replyIn(const Json& message) {
 ScriptedPlayer::ScriptedPlayer(LocalServer& server, const Guest& guest)
     : id(guest.id),
       token(guest.token),
+      session(guest.session),
       _server(server),
       _line(server.connect(std::bind_front(&ScriptedPlayer::onMessage, this), [] {})) {
     enter(Zone::LONDON);
@@ -24,7 +25,7 @@ ScriptedPlayer::ScriptedPlayer(LocalServer& server, const Guest& guest)
 Guest ScriptedPlayer::member(LocalServer& server, const std::string& secret) {
     const Json session =
         server.startSession({{"id", sha256Hex(secret).substr(0, 16)}, {"isfb", "1"}, {"token", secret}});
-    return {session["id"].integer(), session["token"].text()};
+    return {session["id"].integer(), session["token"].text(), session["ulid"].text()};
 }
 
 void ScriptedPlayer::enter(Zone zone) {

@@ -46,6 +46,7 @@ public:
 
     const AccountId id;
     const std::string token;
+    const std::string session;
 
 private:
     void onMessage(const std::string& text);

@@ -3,6 +3,7 @@
 #include "platform/display/Stage.h"
 #include "platform/kit/text/TextArea.h"
 #include "platform/services/SandboxSocialNetwork.h"
+#include "session/SessionManager.h"
 #include "session/UserData.h"
 #include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
@@ -37,9 +38,10 @@ protected:
         wait(2);
     }
 
-    std::string lastUpload() const {
+    /// The fields in the address of the last upload.
+    Form lastUpload() const {
         const auto uploads = site.requests("upload_image.php");
-        return uploads.empty() ? "" : split(uploads.back().url, '?').back();
+        return uploads.empty() ? Form() : Form::decode(split(uploads.back().url, '?').back());
     }
 };
 
@@ -61,10 +63,14 @@ TEST_F(ScreenshotPanel, OneReportGoesOutWithTheTableAsItWasBeforeThePanel) {
                                                                   {"user_dbid", own},
                                                                   {"user_email", ""},
                                                                   {"description", "Wrong pot"},
-                                                                  {"offendingID", ""}}
+                                                                  {"offendingID", ""},
+                                                                  {"ulid", SessionManager::Instance().sessionId()}}
                                                                  .encode()));
     ASSERT_EQ(site.count("upload_image.php"), 1);
-    EXPECT_EQ(lastUpload(), "id=" + own + "&gid=" + Table::LastGameId());
+    EXPECT_EQ(
+        lastUpload().fields(),
+        (Form{{"id", own}, {"gid", Table::LastGameId()}, {"ulid", SessionManager::Instance().sessionId()}}.fields()));
+    EXPECT_FALSE(SessionManager::Instance().sessionId().empty());
 
     const auto picture = Bitmap::decode(site.requests("upload_image.php")[0].body);
     ASSERT_TRUE(picture);
@@ -82,7 +88,7 @@ TEST_F(ScreenshotPanel, AReportThatFailsOrIsRefusedCanBeSentAgain) {
     site.answer("report-problem.php", "success=0");
     site.answer("upload_image.php", "");
     tapAndWait(SEND);
-    EXPECT_TRUE(lastUpload().ends_with("&gid=a%26b%20c/d"));
+    EXPECT_EQ(lastUpload().text("gid"), "a&b c/d");
 
     site.answer("report-problem.php", "success=1");
     site.fail("upload_image.php");
@@ -106,10 +112,11 @@ TEST_F(ScreenshotPanel, AShareAsksFirstCanBeRetriedAndPostsTheUploadedPicture) {
     network.setAnswer(SandboxSocialNetwork::Answer::AGREE);
     tapAndWait(SHARE);
     EXPECT_TRUE(sees("Shared to Facebook"));
-    EXPECT_TRUE(lastUpload().starts_with("filename=images/uploads/userWallPosts/" + std::to_string(ownId()) + "_"));
+    EXPECT_TRUE(
+        lastUpload().text("filename").starts_with("images/uploads/userWallPosts/" + std::to_string(ownId()) + "_"));
     ASSERT_EQ(network.sharedLinks().size(), 1);
     const SocialNetwork::LinkContent& post = network.sharedLinks()[0];
-    EXPECT_TRUE(post.imageUrl.ends_with(split(lastUpload(), '=').back()));
+    EXPECT_TRUE(post.imageUrl.ends_with(lastUpload().text("filename")));
     EXPECT_EQ(post.description, "Come and Play Zavez With Me At Fennimar Zavez");
 }
 
