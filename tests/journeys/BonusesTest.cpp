@@ -198,11 +198,12 @@ TEST_F(BonusesTest, ALaterLinkIsClaimedAtOnceWhateverIsOnScreen) {
     cutLink();
     waitFor("Reconnect");
     link("fennimar://?luckycode=WELCOME");
-    wait(1);
-    // Without a game connection the web server does not take the player for present.
-    EXPECT_EQ(site.count("luckycode.php"), 1);
-    tap("Reconnect");
+    // The web session proves the player without a game connection.
     waitFor("Promo Code Accepted");
+    EXPECT_EQ(site.count("luckycode.php"), 1);
+    tap("OK");
+    tap("Reconnect");
+    waitFor("Sorry, you have already used that Promo Code");
     EXPECT_EQ(site.count("luckycode.php"), 2);
 }
 
