@@ -18,12 +18,6 @@ constexpr int DAILY_EXPERIENCE = 25;
 constexpr int TOURNAMENT_EXPERIENCE = 100;
 constexpr double CHIPS_PER_LEVEL = 1000;
 
-/// Tells the account's player of what was earned, once the database has kept it.
-template <class... Values>
-void tellOnceKept(Database& database, World& world, AccountId account, std::string_view name, Values... values) {
-    database.whenKept([&world, account, name, values...] { world.sendTo(account, name, values...); });
-}
-
 std::optional<Win> winWith(poker::Category category) {
     constexpr std::array WINS{PAIR, TWO_PAIR, SET, STRAIGHT, FLUSH, FULL_HOUSE, QUADS, STRAIGHT_FLUSH, ROYAL_FLUSH};
     if (category == poker::Category::HIGH_CARD) return std::nullopt;
@@ -44,7 +38,7 @@ void Career::handPlayed(User& user, const HandOutcome& outcome) {
     const AccountId account = user.account();
     _database.transaction([&] {
         if (recordHighest(account, LAST_DAY_PLAYED, _scheduler.today())) {
-            tellOnceKept(_database, _world, account, "rDXP", DAILY_EXPERIENCE);
+            _world.sendTo(account, "rDXP", DAILY_EXPERIENCE);
             addExperience(account, DAILY_EXPERIENCE);
         }
         count(account, HANDS_PLAYED);
@@ -114,13 +108,13 @@ void Career::grantAwards(AccountId account, std::string_view statistic, double v
     for (const Award& award : AWARDS) {
         if (award.statistic != statistic || value < award.goal) continue;
         if (!_database.run("INSERT OR IGNORE INTO awards VALUES (?, ?)", account, award.id)) continue;
-        tellOnceKept(_database, _world, account, "rAU", award.id, award.name, award.experience);
+        _world.sendTo(account, "rAU", award.id, award.name, award.experience);
         addExperience(account, award.experience);
     }
 }
 
 void Career::earn(User& user, int points, std::string_view reason) {
-    tellOnceKept(_database, _world, user.account(), "xp", points, std::string(reason));
+    user.send("xp", points, reason);
     addExperience(user.account(), points);
 }
 
@@ -130,12 +124,10 @@ void Career::addExperience(AccountId account, int points) {
 
     for (int level = levelAt(before).number + 1; level <= levelAt(before + points).number; ++level) {
         _accounts.credit(account, level * CHIPS_PER_LEVEL);
-        _database.whenKept([this, account, level] {
-            const User* user = _world.userOf(account);
-            if (!user || !user->room() || !user->room()->isGame()) return;
-            user->room()->send("rLV", user->id(), level);
-            user->send("cb", level * CHIPS_PER_LEVEL, "reaching level " + field(level));
-        });
+        const User* user = _world.userOf(account);
+        if (!user || !user->room() || !user->room()->isGame()) continue;
+        user->room()->send("rLV", user->id(), level);
+        user->send("cb", level * CHIPS_PER_LEVEL, "reaching level " + field(level));
     }
 }
 

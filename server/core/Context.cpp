@@ -9,7 +9,7 @@ Context::Context(const ContextSettings& settings)
       database(settings.database),
       ledger(database, scheduler),
       accounts(database, scheduler),
-      world(accounts, scheduler),
+      world(database, accounts, scheduler),
       housePlayers(database, accounts, world, random),
       career(database, accounts, world, scheduler),
       credentials(database, scheduler, settings.deployment.tokenKey),

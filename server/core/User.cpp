@@ -1,5 +1,6 @@
 #include "server/core/User.h"
 
+#include "server/accounts/Database.h"
 #include "server/core/Connection.h"
 #include "server/core/Room.h"
 
@@ -20,11 +21,16 @@ void User::sendReply(const Reply& reply) const {
 }
 
 void User::sendMessage(const Json& message) const {
-    if (_connection) _connection->send(message.dump());
+    if (_connection) sendText(message.dump());
 }
 
 void User::sendText(const std::string& message) const {
-    if (_connection) _connection->send(message);
+    if (!_connection) return;
+    if (_database.isInTransaction()) {
+        _database.whenKept([connection = _connection, message] { connection->send(message); });
+    } else {
+        _connection->send(message);
+    }
 }
 
 Json User::toJson() const {

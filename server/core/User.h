@@ -9,13 +9,17 @@
 namespace fennimar::server {
 
 class Connection;
+class Database;
 class Room;
 
 /// An account while it is logged into a zone. A house player is a user without a connection.
+///
+/// What is sent to a user while the database's transaction is open tells of that work, and so waits until the work is
+/// kept, in order, and is dropped when it is undone.
 class User {
 public:
-    User(int id, AccountId account, Zone zone, Connection* connection)
-        : _id(id), _account(account), _zone(zone), _connection(connection) {}
+    User(int id, AccountId account, Zone zone, Connection* connection, Database& database)
+        : _id(id), _account(account), _zone(zone), _connection(connection), _database(database) {}
     User(const User&) = delete;
 
     /// The server user id, which is a new one at each login.
@@ -54,6 +58,7 @@ private:
     AccountId _account;
     Zone _zone;
     Connection* _connection;
+    Database& _database;
     Room* _room = nullptr;
     bool _spectator = false;
     Variables _variables;

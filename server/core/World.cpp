@@ -30,7 +30,8 @@ private:
 
 } // namespace
 
-World::World(Accounts& accounts, const Scheduler& scheduler) : _accounts(accounts), _scheduler(scheduler) {
+World::World(Database& database, Accounts& accounts, const Scheduler& scheduler)
+    : _database(database), _accounts(accounts), _scheduler(scheduler) {
     for (const std::string_view name : ZONE_NAMES) addRoom(*zoneNamed(name), "Lobby", 0);
 }
 
@@ -69,7 +70,7 @@ std::vector<Room*> World::roomsIn(Zone zone) {
 }
 
 User& World::logIn(AccountId account, Zone zone, Connection* connection) {
-    User& user = _users.try_emplace(account, ++_lastUserId, account, zone, connection).first->second;
+    User& user = _users.try_emplace(account, ++_lastUserId, account, zone, connection, _database).first->second;
     showAccount(user);
     return user;
 }
@@ -83,9 +84,10 @@ void World::logOut(User& user) {
 }
 
 void World::expel(User& user, const Reply& farewell) {
-    Connection* connection = user._connection;
-    user.sendReply(farewell);
-    if (connection) connection->close();
+    if (Connection* connection = user._connection) {
+        connection->send(replyMessage(farewell).dump());
+        connection->close();
+    }
     logOut(user);
 }
 

@@ -10,13 +10,14 @@
 namespace fennimar::server {
 
 class Accounts;
+class Database;
 class Scheduler;
 
 /// Who is where: every zone's rooms, and the users in them.
 class World {
 public:
     /// Begins with a lobby in each zone.
-    World(Accounts& accounts, const Scheduler& scheduler);
+    World(Database& database, Accounts& accounts, const Scheduler& scheduler);
 
     Room& addTable(Zone zone, std::string name, int seats);
     /// Sends the people in it to the lobby and the house players home. Not for the room's own extension to call.
@@ -30,7 +31,8 @@ public:
     User& logIn(AccountId account, Zone zone, Connection* connection);
     /// The end of the `User`.
     void logOut(User& user);
-    /// Sends a last reply, logs the user out and closes the connection.
+    /// Sends a last reply, logs the user out and closes the connection. The reply goes at once, with the close,
+    /// whatever becomes of the work around it.
     void expel(User& user, const Reply& farewell);
     /// Leaves the present room, if any, and enters the given one.
     void join(User& user, Room& room);
@@ -55,6 +57,7 @@ private:
     Room& addRoom(Zone zone, std::string name, int seats);
     void leave(User& user);
 
+    Database& _database;
     Accounts& _accounts;
     const Scheduler& _scheduler;
     std::map<AccountId, User> _users;

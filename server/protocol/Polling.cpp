@@ -65,7 +65,7 @@ private:
 };
 
 Polling::Polling(Context& server, Routes& routes) : _server(server), _routes(routes) {
-    routes.addPosts(
+    routes.addConnectionPosts(
         {{"game/poll", [this](const Visit& visit) { return poll(Json::read(visit.body), visit.address); }}});
 }
 

@@ -39,13 +39,16 @@ HttpResponse Routes::answer(const HttpRequest& request) const {
     std::string path = request.target.substr(0, mark);
     path.erase(0, path.find_first_not_of('/'));
 
-    const PageHandler* handler = handlerFor(request.isPost ? _posts : _pages, path);
+    const bool carriesConnection = request.isPost && _connectionPosts.contains(path);
+    const Pages& pages = request.isPost ? _posts : _pages;
+    const PageHandler* handler = handlerFor(carriesConnection ? _connectionPosts : pages, path);
     if (!handler) return HttpResponse::failure(HttpResponse::NOT_FOUND);
 
     // An upload names its fields in the query; every other post is a form.
     const bool hasQuery = mark < request.target.size();
     const Visit visit{_server, path, Form::decode(hasQuery ? request.target.substr(mark + 1) : request.body),
                       request.body, request.address};
+    if (carriesConnection) return (*handler)(visit);
     HttpResponse response;
     _server.database.transaction([&] { response = (*handler)(visit); });
     return response;

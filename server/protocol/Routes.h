@@ -61,6 +61,9 @@ public:
     void addPages(Pages pages) { _pages.merge(pages); }
     /// Pages that take only posts.
     void addPosts(Pages pages) { _posts.merge(pages); }
+    /// Posts that carry a game connection's messages, each of which keeps its own work as it would over a WebSocket:
+    /// the post itself has no transaction of its own.
+    void addConnectionPosts(Pages pages) { _connectionPosts.merge(pages); }
 
     /// False for a command that nobody answers.
     bool run(User& user, std::string_view name, const Json& params) const;
@@ -71,6 +74,7 @@ private:
     Commands _commands;
     Pages _pages;
     Pages _posts;
+    Pages _connectionPosts;
 };
 
 /// The push "sADM", which the client turns into a popup or a banner by its type.

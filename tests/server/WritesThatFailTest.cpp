@@ -1,6 +1,10 @@
 #include <chrono>
+#include <deque>
+
+#include <fmt/core.h>
 
 #include "server/accounts/Level.h"
+#include "server/core/Failures.h"
 #include "server/tables/Tables.h"
 #include "tests/server/support/ServerTest.h"
 
@@ -25,6 +29,97 @@ private:
     Database& _database;
     const int _nth;
     int _asked = 0;
+};
+
+/// A guest's game connection, over a WebSocket or by polling, that keeps every message that comes back.
+class GameClient {
+public:
+    GameClient() = default;
+    GameClient(const GameClient&) = delete;
+    virtual ~GameClient() = default;
+
+    virtual void send(const Json& message) = 0;
+
+    void logIn(const Guest& guest) {
+        send(Json::object(
+            {{"op", "login"}, {"zone", nameOf(Zone::LONDON)}, {"user", field(guest.id)}, {"password", guest.token}}));
+        send(Json::object({{"op", "join"}}));
+    }
+    void command(std::string_view name) {
+        send(Json::object({{"op", "command"}, {"extension", "pkLogin"}, {"name", name}, {"params", Json::object()}}));
+    }
+
+    bool heard(std::string_view reply) const {
+        return std::ranges::any_of(_received,
+                                   [&](const Json& message) { return message["fields"].at(0).text() == reply; });
+    }
+    bool wasRefused() const {
+        return std::ranges::any_of(_received, [](const Json& message) { return message["op"].text() == "refused"; });
+    }
+    void forget() { _received.clear(); }
+
+protected:
+    void receive(std::string_view message) { _received.push_back(Json::read(message)); }
+
+private:
+    std::vector<Json> _received;
+};
+
+/// The server's side is the one that a WebSocket has.
+class SocketClient final : public GameClient {
+public:
+    explicit SocketClient(LocalServer& local)
+        : _line(local.connect([this](const std::string& message) { receive(message); }, [] {})) {}
+
+    void send(const Json& message) override { _line->toServer(message.dump()); }
+
+private:
+    std::shared_ptr<Line> _line;
+};
+
+/// Repeats an exchange that failed, as the client does, until the server has counted its messages.
+class PollingClient final : public GameClient {
+public:
+    explicit PollingClient(LocalServer& local) : _local(local) { exchange(); }
+    ~PollingClient() override {
+        survive([this] { exchange(true); });
+    }
+
+    void send(const Json& message) override {
+        _unsent.push_back(message.dump());
+        exchange();
+    }
+
+private:
+    static constexpr int ATTEMPTS = 3;
+
+    void exchange(bool closing = false) {
+        Json messages = Json::array();
+        for (const std::string& message : _unsent) messages.push(message);
+        const Json request = Json::object({{"channel", _channel},
+                                           {"first", _first},
+                                           {"messages", messages},
+                                           {"received", _counted},
+                                           {"close", closing}});
+        for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+            const HttpResponse response =
+                _local.answer({.isPost = true, .target = "/game/poll", .body = request.dump()});
+            if (response.status != HttpResponse::OK) continue;
+            const Json answer = Json::read(response.body);
+            _channel = answer["channel"].text();
+            for (; _first < answer["received"].integer() && !_unsent.empty(); ++_first) _unsent.pop_front();
+            for (const Json& message : answer["messages"].items()) receive(message.text());
+            _counted += countOf(answer["messages"].items());
+            return;
+        }
+        throw std::runtime_error("The polling channel does not answer");
+    }
+
+    LocalServer& _local;
+    std::string _channel;
+    int _first = 0;
+    int _counted = 0;
+    std::deque<std::string> _unsent;
 };
 
 /// Each case is run with its first write failing, then its second, and so on until it needs no more.
@@ -219,6 +314,48 @@ TEST_F(WritesThatFail, InAPurchaseCreditItAndSayItIsDoneOnlyWhenTheFileHasIt) {
         EXPECT_FALSE(answer["success"].flag()) << "The write that failed was told as done.";
     }
     EXPECT_GT(credited, 0);
+}
+
+TEST_F(WritesThatFail, InACommandTellOfNothingThatIsNotKeptOverASocketOrByPolling) {
+    struct Case {
+        std::string_view command;
+        /// Done first, with nothing failing.
+        std::string_view before;
+        /// Any reply of this name tells of success.
+        std::string_view success;
+        Sql<AccountId> kept;
+    };
+    const auto cases = std::to_array<Case>({
+        {"gDC", "", "rDC", "SELECT count(*) FROM daily_bonuses WHERE account = ?"},
+        {"aBC", "gDC", "rPU", "SELECT count(*) FROM daily_bonuses WHERE account = ? AND paid"},
+    });
+    const std::vector<std::pair<std::string_view, std::function<std::unique_ptr<GameClient>()>>> transports{
+        {"WebSocket", [this] { return std::make_unique<SocketClient>(local); }},
+        {"polling", [this] { return std::make_unique<PollingClient>(local); }},
+    };
+    for (const auto& [transport, connect] : transports) {
+        for (const Case& each : cases) {
+            for (int nth = 1;; ++nth) {
+                SCOPED_TRACE(fmt::format("{} over {}, failing write {}", each.command, transport, nth));
+                const Guest guest = local.createGuest("Eve");
+                const auto client = connect();
+                client->logIn(guest);
+                if (!each.before.empty()) client->command(each.before);
+                client->forget();
+                bool struck = false;
+                {
+                    const WriteFault fault(database(), nth);
+                    client->command(each.command);
+                    struck = fault.struck();
+                }
+                const bool kept = file.number(each.kept, guest.id) > 0;
+                EXPECT_EQ(client->heard(each.success), kept) << "Success was told of writes that were not kept.";
+                EXPECT_EQ(client->wasRefused(), !kept) << "A command whose writes were lost was not refused.";
+                ASSERT_FALSE(HasFailure());
+                if (!struck) break;
+            }
+        }
+    }
 }
 
 TEST_F(WritesThatFail, WhileAnotherProgramHoldsTheFileNoPlayerWaitsAndTheHandIsWrittenAfterwards) {
