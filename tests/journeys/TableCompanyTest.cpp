@@ -2,6 +2,7 @@
 #include "game/chat/ChatHandler.h"
 #include "game/gifts/GiftData.h"
 #include "game/gifts/Popup_Gifts.h"
+#include "platform/display/GlyphBatch.h"
 #include "platform/services/SandboxSocialNetwork.h"
 #include "rewards/shop/Popup_Shop.h"
 #include "server/core/Context.h"
@@ -11,6 +12,7 @@
 #include "shell/popups/PopupManager.h"
 #include "style/Resource.h"
 #include "table/seats/UserBox.h"
+#include "table/seats/UserDetailsBox.h"
 #include "table/seats/UserSpeechBubble.h"
 #include "tests/support/AtTableTest.h"
 #include "ui/lists/List.h"
@@ -85,6 +87,16 @@ TEST_F(TableCompany, ABubbleShowsAnyScriptInTheDeviceFontAndTheNextLineInItsOwn)
     wait(1);
     EXPECT_TRUE(screen(boxOf("Bob").speechBubble()).find("fish"));
     EXPECT_THAT(inDeviceFont(), IsEmpty());
+}
+
+TEST_F(TableCompany, ANamesUnderscoreAndDescendersStandClearOfTheChips) {
+    caller("Peggy_7", *room, 5'000);
+    waitFor("Peggy_7");
+    const UserDetailsBox& details = boxOf("Peggy_7").detailsBox();
+    std::vector<Rect> lines;
+    for (const auto* glyphs : screen(details).all<GlyphBatch>()) lines.push_back(glyphs->stageBounds());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_GT(lines[1].y - lines[0].bottom(), 0.03 * details.height());
 }
 
 TEST_F(TableCompany, AnAdministratorWithoutASeatSpeaksInRedAndIsEscapedOnce) {

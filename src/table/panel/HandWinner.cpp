@@ -33,8 +33,9 @@ Tween& slideIn(Label& label, const std::string& text, Property<DisplayObject> ax
 HandWinner::HandWinner(Size size) : BasePlayerPanelState(size) {
     _winnerName = addChild(makeOver<FallbackLabel>(part(WINNER_NAME), Theme::WHITE_TINY_BOLD_TIGHT_FALLBACK_LABEL));
     _potName = addChild(makeOver(part(POT_NAME), Theme::HAND_WINNER_POT_LABEL));
-    _winningHand = addChild(makeOver(part(WINNING_HAND), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
-    _winAmount = addChild(makeOver(part(WIN_AMOUNT), Theme::WHITE_TINY_BOLD_LABEL_TIGHT));
+    // A hand told with its kicker is longer than its half: wrapped, its second line would fall outside the clip.
+    _winningHand = addChild(makeOver(part(WINNING_HAND), Theme::PLAYER_PANEL_LINE_LABEL));
+    _winAmount = addChild(makeOver(part(WIN_AMOUNT), Theme::PLAYER_PANEL_LINE_LABEL));
     clip(*this, area());
 }
 

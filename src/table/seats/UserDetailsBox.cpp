@@ -16,9 +16,10 @@ namespace {
 /// Fractions of the background picture.
 constexpr Size BORDERS{0.0415, 0.1375};
 
-// Fractions of the box's height.
-constexpr double NAME_CENTRE = 0.29;
-constexpr double CASH_CENTRE = 0.71;
+// Fractions of the box's height. The lines are taller than the box's halves: set closer, a name's underscore or
+// descender stood on the chips' line and read as a mark over the amount.
+constexpr double NAME_CENTRE = 0.27;
+constexpr double CASH_CENTRE = 0.73;
 constexpr double LINE_HEIGHT = 0.52;
 constexpr double ACTION_HEIGHT = 0.75;
 

@@ -1,8 +1,10 @@
+#include "platform/display/GlyphBatch.h"
 #include "shell/SoundManager.h"
 #include "table/actions/RaiseBar.h"
 #include "table/bar/GameBottomBar.h"
 #include "table/panel/PlayerPanel.h"
 #include "tests/support/ViewTest.h"
+#include "ui/text/BitmapFontTextRenderer.h"
 
 namespace fennimar {
 namespace {
@@ -29,7 +31,7 @@ std::string fold(const char* action) {
 
 class PlayerPanelTest : public ViewTest {
 protected:
-    PlayerPanelTest() {
+    explicit PlayerPanelTest(const DeviceProfile& device = DESKTOP) : ViewTest(device) {
         Kernel::Instance().addChildAt(GameBottomBar::Instance(), Kernel::Instance().childIndex(popups()));
         answer(PlayerPanel::SEND_BID_MESSAGE, "aBR ");
         answer(PlayerPanel::SEND_FOLD_MESSAGE, "aF ");
@@ -187,6 +189,36 @@ TEST_F(PlayerPanelTest, JoiningTheWaitingListIsAnnouncedForFiveSeconds) {
     change(PlayerPanel::PLAYER_PANEL_STATE_JOIN_WAITING_LIST, WaitingListStatus{2, 0});
     EXPECT_TRUE(sees("Join Wait List"));
     EXPECT_FALSE(sees("You:"));
+}
+
+class PlayerPanelOnPhone : public PlayerPanelTest {
+protected:
+    PlayerPanelOnPhone() : PlayerPanelTest(PHONE) {}
+};
+
+TEST_F(PlayerPanelOnPhone, TheWinnersBannerShowsEachLineWholeAndApart) {
+    const HandWinnerDetails banners[]{
+        {"Main Pot", "SPLIT 2 WAYS", "TWO PAIR, KINGS AND SEVENS WITH ACE KICKER", "$7.4 K"},
+        {"Marta_7", "WINS SIDE POT 1", "FULL HOUSE, KINGS FULL OF SEVENS", "$17.35 M"},
+    };
+    for (const auto& banner : banners) {
+        change(PlayerPanel::PLAYER_PANEL_STATE_HAND_WINNER, banner);
+        wait(1);
+        std::vector<Rect> lines;
+        for (const ScreenReader seen(panel()); const Sighting& line : seen.sightings()) {
+            const auto* glyphs = as<GlyphBatch>(line.object);
+            if (!glyphs) continue;
+            const std::string text = as<BitmapFontTextRenderer>(glyphs->parent())->shownText();
+            // Each glyph but a blank is a patch at least, so a line that the label or the panel cuts has too few.
+            EXPECT_GE(glyphs->patches().size(), std::ranges::count_if(text, [](char c) { return c != ' '; })) << text;
+            const Rect whole = glyphs->stageBounds();
+            EXPECT_NEAR(line.bounds.width * line.bounds.height, whole.width * whole.height, 0.01) << text;
+            for (const Rect& other : lines) EXPECT_FALSE(line.bounds.intersects(other)) << text;
+            lines.push_back(line.bounds);
+        }
+        EXPECT_THAT(screen(panel()).texts(),
+                    ElementsAre(banner.winnerName, banner.potName, banner.winningHand, banner.winAmount));
+    }
 }
 
 } // namespace
