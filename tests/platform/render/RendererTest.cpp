@@ -332,6 +332,21 @@ TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
 }
 
+// As the table's beam of light, whose picture is mostly transparent, and which turns in nearly every frame.
+TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
+    const auto strip = stage().addChild(make<Image>(textureOf(64, {{{0, 0, 8, 64}, RED}})));
+    strip->setPivot(32, 32);
+    strip->setPosition(100, 50);
+    strip->setRotation(radians(30));
+    renderer.draw(stage());
+    strip->setRotation(radians(31));
+    EXPECT_TRUE(renderer.draw(stage()));
+    double damaged = 0;
+    for (const Rect& area : renderer.changedAreas()) damaged += area.width * area.height;
+    // The whole picture, turned, would damage 8,100 pixels.
+    EXPECT_LT(damaged, 64 * 64);
+}
+
 TEST_F(RendererTest, WhatAnOpaquePictureCoversIsNotDrawn) {
     const auto under = stage().addChild(make<Image>(textureOf(16, {{{0, 0, 16, 16}, RED, 0.5}})));
     under->setPosition(30, 30);
