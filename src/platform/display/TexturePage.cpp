@@ -33,7 +33,7 @@ bool TexturePage::showsIn(const Rect& part) const {
     const int top = std::max(0, cellOf(std::min(part.y, part.bottom()), _size.height, -1));
     const int bottom = std::min(rows - 1, cellOf(std::max(part.y, part.bottom()), _size.height, 1));
     for (int row = top; row <= bottom; ++row) {
-        const auto first = _visibleCells.begin() + static_cast<std::ptrdiff_t>(row * columns);
+        const auto first = _visibleCells.begin() + static_cast<std::ptrdiff_t>(row) * columns;
         if (std::any_of(first + left, first + right + 1, [](bool shows) { return shows; })) return true;
     }
     return false;
