@@ -74,6 +74,12 @@ void Gpu::drawInto(TexturePage& page, const DrawList& list) {
     execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
 }
 
+void Gpu::drawInto(TexturePage& page, std::span<const DrawList> lists) {
+    page._visibleCells.clear();
+    const Framebuffer framebuffer(uploaded(page));
+    for (const DrawList& list : lists) execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
+}
+
 void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
     page._visibleCells.clear();
     const Framebuffer framebuffer(uploaded(page));

@@ -150,6 +150,7 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
         _parts->snapshots.beginFrame();
     }
     ScenePainter(scene, _parts->glows, &_parts->snapshots).paint(stage, toSurface * stage.toScreen(), picture);
+    _parts->snapshots.drawChanged();
     scene.cull();
     _statistics = {.preparationSeconds =
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};

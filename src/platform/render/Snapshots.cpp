@@ -83,9 +83,16 @@ void Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) 
                         place.x - area.x * snapshot.scale.x,
                         place.y - area.y * snapshot.scale.y};
     ScenePainter(shown, glows).paintMasked(object, toPage, place);
-    DrawList list(page.size(), snapshot.slot);
+    DrawList& list = snapshot.sheet->changes.emplace_back(page.size(), snapshot.slot);
     shown.drawInto(list);
-    _gpu.drawInto(page, list);
+}
+
+void Snapshots::drawChanged() {
+    for (const auto& sheet : _sheets) {
+        if (sheet->changes.empty()) continue;
+        _gpu.drawInto(*sheet->page, sheet->changes);
+        sheet->changes.clear();
+    }
 }
 
 std::pair<Snapshots::Sheet*, Rect> Snapshots::take(Size pixels) {

@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TexturePage.h"
+#include "platform/render/DrawList.h"
 
 namespace fennimar {
 
@@ -23,6 +24,9 @@ public:
 
     /// Frees the places of those that the last frame did not use.
     void beginFrame();
+    /// Draws those that the frame found new or changed, a sheet at a time, which spares the driver a change of target
+    /// for each.
+    void drawChanged();
     /// What to draw in place of the object, in its own coordinates, where a unit measures `scale` pixels of the target.
     /// Nothing when it shows nothing there.
     std::optional<Patch> of(DisplayObject& object, Point scale, Glows& glows);
@@ -37,6 +41,8 @@ private:
         double rowHeight = 0;
         double rowFilled = 0;
         int users = 0;
+        /// What is yet to be drawn onto it.
+        std::vector<DrawList> changes;
     };
     struct Snapshot {
         Weak<DisplayObject> object;
