@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/display/Projection.h"
 #include "platform/display/Stage.h"
@@ -76,6 +77,10 @@ void DisplayObject::setHeight(double height) {
 void DisplayObject::setSize(double width, double height) {
     setWidth(width);
     setHeight(height);
+}
+
+void DisplayObject::setDrawnOnce(bool drawnOnce) {
+    if (std::exchange(_drawnOnce, drawnOnce) != drawnOnce) redrawSurroundings();
 }
 
 void DisplayObject::setAlpha(double alpha) {

@@ -81,6 +81,10 @@ public:
     DisplayObject* mask() const { return _mask && !_mask->isDisposed() ? _mask.get() : nullptr; }
     void setMask(DisplayObject* mask);
     bool isMask() const { return _masked != nullptr; }
+    /// Drawn once with its mask onto a page that such objects share, and shown from there as one picture until what
+    /// it paints changes: so that a row of masked pictures, each from a page of its own, draws in one call.
+    bool isDrawnOnce() const { return _drawnOnce; }
+    void setDrawnOnce(bool drawnOnce);
 
     const Filter& filter() const;
     void setFilter(const Filter& filter);
@@ -154,6 +158,7 @@ private:
     bool _visible = true;
     bool _touchable = true;
     bool _onStage = false;
+    bool _drawnOnce = false;
     std::uint64_t _revision = 0;
     Sprite* _parent = nullptr;
     Ref<DisplayObject> _mask;

@@ -28,6 +28,7 @@ public:
           _channels(channels),
           _serial(nextSerial()) {
         if (channels == Channels::COLOUR) {
+            if (!_opaque) findVisibleCells(pixels);
             _pixels = std::move(pixels);
             return;
         }
@@ -43,11 +44,19 @@ public:
     Channels channels() const { return _channels; }
     /// Tells this page from every other of the run, also one that comes to stand where a freed one stood.
     std::uint64_t serial() const { return _serial; }
+    /// Whether any pixel shows in a part of the page, given in fractions of its size, or in the texel beyond it that
+    /// smoothing reaches. True where it cannot be known: a page that has been drawn into.
+    bool showsIn(const Rect& part) const;
 
 private:
     friend class Gpu;
 
     // Pages are made on the decoding workers too.
+    /// The side, in pixels, of the cells in which the page keeps whether any of its pixels shows.
+    static constexpr int CELL = 8;
+
+    void findVisibleCells(const Bitmap& pixels);
+
     static std::uint64_t nextSerial() {
         static std::atomic<std::uint64_t> last{0};
         return ++last;
@@ -60,6 +69,9 @@ private:
     std::uint64_t _serial;
     Bitmap _pixels;
     std::vector<std::uint8_t> _alpha;
+    /// Row by row, whether each cell shows anything; empty where that is not known.
+    std::vector<bool> _visibleCells;
+    int _cellColumns = 0;
     std::shared_ptr<GpuTexture> _uploaded;
 };
 

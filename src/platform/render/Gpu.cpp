@@ -69,11 +69,19 @@ Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
 }
 
 void Gpu::drawInto(TexturePage& page, const DrawList& list) {
+    page._visibleCells.clear();
     const Framebuffer framebuffer(uploaded(page));
     execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
 }
 
+void Gpu::drawInto(TexturePage& page, std::span<const DrawList> lists) {
+    page._visibleCells.clear();
+    const Framebuffer framebuffer(uploaded(page));
+    for (const DrawList& list : lists) execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
+}
+
 void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
+    page._visibleCells.clear();
     const Framebuffer framebuffer(uploaded(page));
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
 }

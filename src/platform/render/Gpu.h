@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -23,6 +24,8 @@ public:
     Bitmap drawIntoBitmap(const DrawList& list);
     /// Replaces what the page held.
     void drawInto(TexturePage& page, const DrawList& list);
+    /// As many lists at once, each of which clears its own area.
+    void drawInto(TexturePage& page, std::span<const DrawList> lists);
     /// Onto black within the list's area of a page that holds a frame, its rows downwards; the rest stays.
     void drawIntoKept(TexturePage& page, const DrawList& list);
     /// Covers the surface with a page that `drawIntoKept` drew.

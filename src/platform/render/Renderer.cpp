@@ -10,6 +10,7 @@
 #include "platform/render/Glows.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/ScenePainter.h"
+#include "platform/render/Snapshots.h"
 
 namespace fennimar {
 
@@ -27,6 +28,7 @@ std::shared_ptr<TexturePage> blankPage(Size size) {
 struct Renderer::Parts {
     Gpu gpu;
     Glows glows{gpu};
+    Snapshots snapshots{gpu};
     Damage damage;
     /// What each of the last frames shown changed, the latest last.
     std::deque<std::vector<Rect>> shownDamage;
@@ -143,8 +145,12 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
     const Matrix toSurface{picture.width / screen.width, 0, 0, picture.height / screen.height, picture.x, picture.y};
     Scene scene(surface);
     // A frame that is not shown would otherwise make the shown frames forget their glows.
-    if (isShown) _parts->glows.beginFrame(stage.contentScale());
-    ScenePainter(scene, _parts->glows).paint(stage, toSurface * stage.toScreen(), picture);
+    if (isShown) {
+        _parts->glows.beginFrame(stage.contentScale());
+        _parts->snapshots.beginFrame();
+    }
+    ScenePainter(scene, _parts->glows, &_parts->snapshots).paint(stage, toSurface * stage.toScreen(), picture);
+    _parts->snapshots.drawChanged();
     scene.cull();
     _statistics = {.preparationSeconds =
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};

@@ -100,6 +100,77 @@ bool isUpright(std::span<const Vertex> vertices) {
     return true;
 }
 
+std::vector<Point> cornersOf(std::span<const Vertex> vertices) {
+    std::vector<Point> corners;
+    corners.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) corners.push_back({vertex.x / vertex.w, vertex.y / vertex.w});
+    return corners;
+}
+
+Rect boundsOf(std::initializer_list<Point> points) {
+    const auto [left, right] = std::ranges::minmax(points | std::views::transform(&Point::x));
+    const auto [top, bottom] = std::ranges::minmax(points | std::views::transform(&Point::y));
+    return {left, top, right - left, bottom - top};
+}
+
+/// The pixels of the target across a piece of a quad that is looked at for whether its picture shows there.
+constexpr double PIECE = 8;
+constexpr double MOST_PIECES = 64;
+
+/// The corners of those pieces of each quad whose part of the page shows anything, so that a turned picture that is
+/// mostly transparent, such as a beam of light, damages little more than what it shows. Empty where that cannot be
+/// told, or where nothing shows.
+std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TexturePage& page) {
+    std::vector<Point> corners;
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vertex* corner = &vertices[quad];
+        if (corner[0].w != 1 || corner[1].w != 1 || corner[2].w != 1 || corner[3].w != 1) return {};
+        const auto mix = [&](auto field, double across, double down) {
+            const double top = field(corner[0]) + (field(corner[1]) - field(corner[0])) * across;
+            const double bottom = field(corner[2]) + (field(corner[3]) - field(corner[2])) * across;
+            return top + (bottom - top) * down;
+        };
+        const auto placeAt = [&](double across, double down) {
+            return Point{mix([](const Vertex& v) { return v.x; }, across, down),
+                         mix([](const Vertex& v) { return v.y; }, across, down)};
+        };
+        const auto sourceAt = [&](double across, double down) {
+            return Point{mix([](const Vertex& v) { return v.u; }, across, down),
+                         mix([](const Vertex& v) { return v.v; }, across, down)};
+        };
+        const auto length = [&](std::size_t from, std::size_t to) {
+            return std::hypot(corner[to].x - corner[from].x, corner[to].y - corner[from].y);
+        };
+        const int columns =
+            static_cast<int>(std::clamp(std::ceil(std::max(length(0, 1), length(2, 3)) / PIECE), 1.0, MOST_PIECES));
+        const int rows =
+            static_cast<int>(std::clamp(std::ceil(std::max(length(0, 2), length(1, 3)) / PIECE), 1.0, MOST_PIECES));
+        const bool isPlain = corner[0].plain > 0;
+        for (int row = 0; row < rows; ++row) {
+            const double top = 1.0 * row / rows;
+            const double bottom = 1.0 * (row + 1) / rows;
+            // A row of pieces lies along a line, so its first and last pieces that show hold the rest.
+            int first = -1;
+            int last = -1;
+            for (int column = 0; column < columns; ++column) {
+                const double left = 1.0 * column / columns;
+                const double right = 1.0 * (column + 1) / columns;
+                const Rect part = boundsOf(
+                    {sourceAt(left, top), sourceAt(right, top), sourceAt(left, bottom), sourceAt(right, bottom)});
+                if (!isPlain && !page.showsIn(part)) continue;
+                if (first < 0) first = column;
+                last = column;
+            }
+            if (first < 0) continue;
+            for (const double across : {1.0 * first / columns, 1.0 * (last + 1) / columns}) {
+                corners.push_back(placeAt(across, top));
+                corners.push_back(placeAt(across, bottom));
+            }
+        }
+    }
+    return corners;
+}
+
 /// The convex hull of the points, anticlockwise.
 std::vector<Point> hullOf(std::vector<Point> points) {
     std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -163,9 +234,12 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
                          .fingerprint = fingerprint});
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     if (!isUpright(vertices)) {
-        std::vector<Point> corners;
-        corners.reserve(vertices.size());
-        for (const Vertex& vertex : vertices) corners.push_back({vertex.x / vertex.w, vertex.y / vertex.w});
+        const Drawing& drawing = _drawings.back();
+        const Effects* effects = drawing.material.effects.get();
+        const bool showsAsPage = drawing.material.page && !(effects && (effects->recolouring || effects->blur));
+        std::vector<Point> corners =
+            showsAsPage ? shownCorners(vertices, *drawing.material.page) : std::vector<Point>{};
+        if (corners.empty()) corners = cornersOf(vertices);
         _drawings.back().bands = bandsOf(hullOf(std::move(corners)), extent);
     }
 }

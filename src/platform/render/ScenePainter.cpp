@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/Glows.h"
+#include "platform/render/Snapshots.h"
 
 namespace fennimar {
 
@@ -38,6 +39,13 @@ void ScenePainter::paint(DisplayObject& root, const Matrix& toTarget, const Rect
     root.paint(*this);
 }
 
+void ScenePainter::paintMasked(DisplayObject& root, const Matrix& toTarget, const Rect& clip) {
+    _state = {.toTarget = Projection::of(toTarget), .clip = clip, .object = &root};
+    _stageToTarget = _state.toTarget * root.stageProjection().inverted();
+    if (root.mask()) applyMask(*root.mask());
+    if (!_state.clip.isEmpty()) root.paint(*this);
+}
+
 void ScenePainter::drawChild(DisplayObject& child) {
     if (!child.isVisible() || !(child.alpha() > 0) || child.isMask()) return;
     State outer = _state;
@@ -45,14 +53,18 @@ void ScenePainter::drawChild(DisplayObject& child) {
     _state.alpha *= child.alpha();
     _state.object = &child;
     _state.runs = 0;
-    if (child.mask()) applyMask(*child.mask());
+    const bool isSnapshot = _snapshots && child.isDrawnOnce() && _state.toTarget.isAxisAligned();
+    if (child.mask() && !isSnapshot) applyMask(*child.mask());
 
     if (!_state.clip.isEmpty()) {
         if (const auto* recolouring = std::get_if<ColourMatrixFilter>(&child.filter())) applyRecolouring(*recolouring);
         if (const auto* glow = std::get_if<GlowFilter>(&child.filter())) {
             if (const auto patch = _glows.of(child, *glow)) draw({&*patch, 1}, {});
         }
-        child.paint(*this);
+        if (!isSnapshot || !drawSnapshot(child)) {
+            if (isSnapshot && child.mask()) applyMask(*child.mask());
+            if (!_state.clip.isEmpty()) child.paint(*this);
+        }
     }
     _state = std::move(outer);
 }
@@ -72,6 +84,13 @@ void ScenePainter::applyMask(const DisplayObject& mask) {
     const Projection fromTarget =
         (toTarget * Projection::of({area.width, 0, 0, area.height, area.x, area.y})).inverted();
     changeEffects().masks.push_back({shape ? shape->page() : nullptr, shape ? shape->source() : Rect{}, fromTarget});
+}
+
+bool ScenePainter::drawSnapshot(DisplayObject& child) {
+    const auto& rows = _state.toTarget.rows;
+    const auto patch = _snapshots->of(child, {rows[0][0], rows[1][1]}, _glows);
+    if (patch) draw({&*patch, 1}, {});
+    return patch.has_value();
 }
 
 /// Recolouring each picture gives the same as recolouring them once blended, and needs no surface in between.

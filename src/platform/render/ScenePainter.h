@@ -7,14 +7,19 @@
 namespace fennimar {
 
 class Glows;
+class Snapshots;
 
 /// Walks a display tree and puts what it shows into a scene.
 class ScenePainter final : public Painter {
 public:
-    ScenePainter(Scene& scene, Glows& glows) : _scene(scene), _glows(glows) {}
+    /// Without `snapshots`, objects that are drawn once are painted as any other.
+    ScenePainter(Scene& scene, Glows& glows, Snapshots* snapshots = nullptr)
+        : _scene(scene), _glows(glows), _snapshots(snapshots) {}
 
     /// Paints what `root` holds, without its own alpha, mask or filter, within `clip` of the target.
     void paint(DisplayObject& root, const Matrix& toTarget, const Rect& clip);
+    /// As `paint`, within the root's mask.
+    void paintMasked(DisplayObject& root, const Matrix& toTarget, const Rect& clip);
 
     void draw(std::span<const Patch> patches, Brush brush) override;
     void drawChild(DisplayObject& child) override;
@@ -36,11 +41,14 @@ private:
     void applyMask(const DisplayObject& mask);
     void applyRecolouring(const ColourMatrixFilter& filter);
     Effects& changeEffects();
+    /// Draws the child from its snapshot, where it has one.
+    bool drawSnapshot(DisplayObject& child);
     /// Draws as many of the patches as need only one page, and tells how many those are.
     std::size_t drawRun(std::span<const Patch> patches, Brush brush);
 
     Scene& _scene;
     Glows& _glows;
+    Snapshots* _snapshots;
     Projection _stageToTarget;
     State _state;
     Mesh _mesh;

@@ -16,6 +16,8 @@ RemotePicture::RemotePicture(Ref<TextureCache> cache) : ImageLoader(StyleNames::
     setTextureCache(std::move(cache));
     setScaleMode(ScaleMode::COVER);
     setTouchable(false);
+    // Its own page and mask would otherwise break the batch of whatever lies around it.
+    setDrawnOnce(true);
     listen(*this, COMPLETE, &RemotePicture::fadeIn);
     listen(*this, IO_ERROR, [] { trace("RemotePicture: onImageError"); });
 }

@@ -222,6 +222,34 @@ TEST_F(RendererTest, SeatsThatDoNotOverlapAreDrawnLayerByLayer) {
     EXPECT_EQ(renderer.statistics().drawCalls, 10);
 }
 
+// As avatars and flags are: each seat's picture has a page and a mask of its own, and is drawn once onto a shared page.
+TEST_F(RendererTest, MaskedPicturesOfTheirOwnAddNoCallForEachSeatThatShowsOne) {
+    const auto frames = textureOf(16, {{{0, 0, 16, 16}, WHITE, 0.5}});
+    const auto leftHalf = textureOf(8, {{{0, 0, 4, 8}, WHITE}});
+    const auto callsWithPictures = [&](int shown) {
+        stage().removeChildren();
+        for (int seat = 0; seat < 9; ++seat) {
+            const auto box = stage().addChild(make<Sprite>());
+            box->setPosition(seat * 22, seat % 2 * 40);
+            box->addChild(make<Image>(frames->part({0, 0, 16, 16})));
+            if (seat < shown) {
+                const auto picture = box->addChild(make<Image>(textureOf(8, {{{0, 0, 8, 8}, BLUE}})));
+                picture->setPosition(4, 4);
+                picture->setMask(box->addChild(make<Image>(leftHalf)));
+                picture->mask()->setPosition(4, 4);
+                picture->setDrawnOnce(true);
+            }
+            box->addChild(make<Quad>(Rect{0, 12, 16, 4}, GREEN));
+        }
+        expectColours({{5, 6, shown > 0 ? BLUE : 0x808080}, {10, 6, 0x808080}, {2, 14, GREEN}});
+        if (shown == 9) expectColours({{159, 46, BLUE}, {164, 46, 0x808080}});
+        return renderer.statistics().drawCalls;
+    };
+    const int calls = callsWithPictures(1);
+    EXPECT_EQ(callsWithPictures(9), calls);
+    EXPECT_LE(calls, 3);
+}
+
 TEST_F(RendererTest, APageOfAlphaAloneShowsItsShapesInTheirTint) {
     Bitmap glyphs(16, 16);
     glyphs.fill({0, 0, 8, 16}, WHITE);
@@ -302,6 +330,21 @@ TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     bar->setWidth(98.5);
     EXPECT_TRUE(renderer.draw(stage()));
     EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
+}
+
+// As the table's beam of light, whose picture is mostly transparent, and which turns in nearly every frame.
+TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
+    const auto strip = stage().addChild(make<Image>(textureOf(64, {{{0, 0, 8, 64}, RED}})));
+    strip->setPivot(32, 32);
+    strip->setPosition(100, 50);
+    strip->setRotation(radians(30));
+    renderer.draw(stage());
+    strip->setRotation(radians(31));
+    EXPECT_TRUE(renderer.draw(stage()));
+    double damaged = 0;
+    for (const Rect& area : renderer.changedAreas()) damaged += area.width * area.height;
+    // The whole picture, turned, would damage 8,100 pixels.
+    EXPECT_LT(damaged, 64 * 64);
 }
 
 TEST_F(RendererTest, WhatAnOpaquePictureCoversIsNotDrawn) {

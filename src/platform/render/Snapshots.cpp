@@ -1,0 +1,135 @@
+#include "platform/render/Snapshots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Numbers.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/TexturePage.h"
+#include "platform/render/Gpu.h"
+#include "platform/render/ScenePainter.h"
+
+namespace fennimar {
+
+namespace {
+
+/// A page holds nine avatars and nine flags of a phone's table.
+constexpr double SHEET_SIDE = 512;
+/// Between two places, so that smoothing never reaches into the next.
+constexpr double GAP = 2;
+
+} // namespace
+
+void Snapshots::beginFrame() {
+    for (auto entry = _snapshots.begin(); entry != _snapshots.end();) {
+        if (entry->second.used && entry->second.object) {
+            entry->second.used = false;
+            ++entry;
+        } else {
+            give(entry->second);
+            entry = _snapshots.erase(entry);
+        }
+    }
+    std::erase_if(_sheets, [](const auto& sheet) { return sheet->users == 0; });
+}
+
+std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& glows) {
+    Rect area = object.localBounds();
+    if (const DisplayObject* mask = object.mask()) area = area.intersection(mask->boundsIn(object));
+    if (area.isEmpty() || !(scale.x > 0) || !(scale.y > 0)) return std::nullopt;
+    // On whole pixels, so that the picture is snapped as the object itself would be.
+    area.x = std::floor(area.x * scale.x) / scale.x;
+    area.y = std::floor(area.y * scale.y) / scale.y;
+    const Size pixels{std::ceil(area.width * scale.x), std::ceil(area.height * scale.y)};
+    area.width = pixels.width / scale.x;
+    area.height = pixels.height / scale.y;
+
+    Snapshot& snapshot = _snapshots[&object];
+    if (!snapshot.object || snapshot.revision != object.revision() || snapshot.area != area ||
+        snapshot.scale != scale) {
+        // A new place for new pixels, so that the drawing changes and its old place is drawn again wherever it shows.
+        const auto [sheet, slot] = take(pixels);
+        give(snapshot);
+        if (!sheet) {
+            _snapshots.erase(&object);
+            return std::nullopt;
+        }
+        snapshot = {.object = &object,
+                    .revision = object.revision(),
+                    .area = area,
+                    .scale = scale,
+                    .sheet = sheet,
+                    .slot = slot,
+                    .place = {slot.x, slot.y, pixels.width, pixels.height}};
+        render(snapshot, object, glows);
+    }
+    snapshot.used = true;
+    const Size side = snapshot.sheet->page->size();
+    const Rect& place = snapshot.place;
+    return Patch{area,
+                 snapshot.sheet->page.get(),
+                 {place.x / side.width, place.y / side.height, place.width / side.width, place.height / side.height}};
+}
+
+void Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) {
+    TexturePage& page = *snapshot.sheet->page;
+    const Rect& area = snapshot.area;
+    const Rect& place = snapshot.place;
+    Scene shown(page.size());
+    const Matrix toPage{snapshot.scale.x,
+                        0,
+                        0,
+                        snapshot.scale.y,
+                        place.x - area.x * snapshot.scale.x,
+                        place.y - area.y * snapshot.scale.y};
+    ScenePainter(shown, glows).paintMasked(object, toPage, place);
+    DrawList& list = snapshot.sheet->changes.emplace_back(page.size(), snapshot.slot);
+    shown.drawInto(list);
+}
+
+void Snapshots::drawChanged() {
+    for (const auto& sheet : _sheets) {
+        if (sheet->changes.empty()) continue;
+        _gpu.drawInto(*sheet->page, sheet->changes);
+        sheet->changes.clear();
+    }
+}
+
+std::pair<Snapshots::Sheet*, Rect> Snapshots::take(Size pixels) {
+    const Size wanted{pixels.width + GAP, pixels.height + GAP};
+    if (wanted.width > SHEET_SIDE || wanted.height > SHEET_SIDE) return {nullptr, {}};
+    for (const auto& sheet : _sheets) {
+        auto& free = sheet->free;
+        const auto fits = std::ranges::find_if(
+            free, [&](const Rect& slot) { return slot.width >= wanted.width && slot.height >= wanted.height; });
+        if (fits != free.end()) {
+            const Rect slot = *fits;
+            free.erase(fits);
+            ++sheet->users;
+            return {sheet.get(), slot};
+        }
+        // Along the current row, or in a new one under it.
+        if (sheet->rowFilled + wanted.width > SHEET_SIDE || wanted.height > sheet->rowHeight) {
+            if (sheet->filled + sheet->rowHeight + wanted.height > SHEET_SIDE) continue;
+            sheet->filled += sheet->rowHeight;
+            sheet->rowFilled = 0;
+            sheet->rowHeight = wanted.height;
+        }
+        const Rect slot{sheet->rowFilled, sheet->filled, wanted.width, wanted.height};
+        sheet->rowFilled += wanted.width;
+        ++sheet->users;
+        return {sheet.get(), slot};
+    }
+    auto& sheet = _sheets.emplace_back(std::make_unique<Sheet>());
+    sheet->page = std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE)));
+    return take(pixels);
+}
+
+void Snapshots::give(Snapshot& snapshot) {
+    if (!snapshot.sheet) return;
+    snapshot.sheet->free.push_back(snapshot.slot);
+    --snapshot.sheet->users;
+    snapshot.sheet = nullptr;
+}
+
+} // namespace fennimar
