@@ -292,6 +292,10 @@ void Bench::fullTable(benchmark::State& state) {
     static_cast<void>(_rig.handsBegun(room));
     if (!_rig.pilot().waitUntil([&] { return _rig.handsBegun(room) > 0; }, 120))
         throw std::runtime_error("No hand began.");
+    // As with the floor, one frame first: the first frame at a table puts its pictures into the driver, and none of
+    // the measured frames does that.
+    _rig.step();
+    _rig.draw();
     int mostCalls = 0;
     int mostWholeCalls = 0;
     double stepping = 0;
@@ -307,7 +311,9 @@ void Bench::fullTable(benchmark::State& state) {
         mostCalls = std::max(mostCalls, _rig.renderer().statistics().drawCalls);
         floors += floorFrame();
         if (++_tableFrames % WHOLE_FRAME == 0) {
+            // Finished here, so that the next frame does not wait for it.
             _rig.renderer().drawAside(stage());
+            _rig.renderer().finish();
             mostWholeCalls = std::max(mostWholeCalls, _rig.renderer().statistics().drawCalls);
         }
     }
