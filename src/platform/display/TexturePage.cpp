@@ -20,6 +20,42 @@ void TexturePage::findVisibleCells(const Bitmap& pixels) {
     }
 }
 
+std::optional<std::vector<Point>> TexturePage::shownCorners(const Rect& part) const {
+    constexpr std::size_t PARTS_KEPT = 8;
+    if (_visibleCells.empty()) return std::nullopt;
+    for (const auto& [asked, corners] : _shownCorners) {
+        if (asked == part) return corners;
+    }
+    const int columns = _cellColumns;
+    const int rows = static_cast<int>(_visibleCells.size()) / columns;
+    const Rect area{std::min(part.x, part.right()) * _size.width, std::min(part.y, part.bottom()) * _size.height,
+                    std::abs(part.width) * _size.width, std::abs(part.height) * _size.height};
+    const auto cellOf = [](double pixels) { return static_cast<int>(std::floor(pixels / CELL)); };
+    const int left = std::max(0, cellOf(area.x - 1));
+    const int right = std::min(columns - 1, cellOf(area.right() + 1));
+    const int top = std::max(0, cellOf(area.y - 1));
+    const int bottom = std::min(rows - 1, cellOf(area.bottom() + 1));
+    std::vector<Point> corners;
+    // Of each row of cells, the first and the last that show hold the rest between them.
+    for (int row = top; row <= bottom; ++row) {
+        const auto first = _visibleCells.begin() + static_cast<std::ptrdiff_t>(row) * columns;
+        const auto from = std::find(first + left, first + right + 1, true);
+        if (from == first + right + 1) continue;
+        const auto to =
+            std::find(std::make_reverse_iterator(first + right + 1), std::make_reverse_iterator(from), true);
+        const Rect cells{1.0 * CELL * static_cast<double>(from - first) - 1, 1.0 * CELL * row - 1,
+                         1.0 * CELL * static_cast<double>(to.base() - from) + 2, 1.0 * CELL + 2};
+        const Rect shown = cells.intersection(area);
+        if (shown.isEmpty()) continue;
+        for (const Point corner : {shown.at(Anchor::TOP_LEFT), shown.at(Anchor::TOP_RIGHT),
+                                   shown.at(Anchor::BOTTOM_LEFT), shown.at(Anchor::BOTTOM_RIGHT)})
+            corners.push_back({corner.x / _size.width, corner.y / _size.height});
+    }
+    if (_shownCorners.size() >= PARTS_KEPT) _shownCorners.erase(_shownCorners.begin());
+    _shownCorners.emplace_back(part, corners);
+    return corners;
+}
+
 bool TexturePage::showsIn(const Rect& part) const {
     if (_visibleCells.empty()) return true;
     const int columns = _cellColumns;

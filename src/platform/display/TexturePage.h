@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     /// Whether any pixel shows in a part of the page, given in fractions of its size, or in the texel beyond it that
     /// smoothing reaches. True where it cannot be known: a page that has been drawn into.
     bool showsIn(const Rect& part) const;
+    /// The corners of the cells of a part of the page, in fractions of its size, whose pixels or the texel beyond them
+    /// show anything, each cut to the part: their convex hull holds all that the part shows. Empty where nothing
+    /// shows; none where that cannot be known. The last few parts asked for are kept.
+    std::optional<std::vector<Point>> shownCorners(const Rect& part) const;
 
 private:
     friend class Gpu;
@@ -56,6 +61,11 @@ private:
     static constexpr int CELL = 8;
 
     void findVisibleCells(const Bitmap& pixels);
+    /// Once the page has been drawn into.
+    void forgetWhatShows() {
+        _visibleCells.clear();
+        _shownCorners.clear();
+    }
 
     static std::uint64_t nextSerial() {
         static std::atomic<std::uint64_t> last{0};
@@ -72,6 +82,8 @@ private:
     /// Row by row, whether each cell shows anything; empty where that is not known.
     std::vector<bool> _visibleCells;
     int _cellColumns = 0;
+    /// Parts asked for lately, with their corners; only the thread that draws asks.
+    mutable std::vector<std::pair<Rect, std::vector<Point>>> _shownCorners;
     std::shared_ptr<GpuTexture> _uploaded;
 };
 

@@ -9,12 +9,13 @@ namespace fennimar {
 
 namespace {
 
-/// No more draw passes than this in a frame.
+/// No more rectangles than this in a frame before they are cut apart: the drawings that cross the edge of each are
+/// drawn once more for it, scissored.
 constexpr std::size_t MOST_RECTS = 8;
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
 /// Two rectangles are drawn as one when that adds no more than this many pixels to drawing them apart.
-constexpr double CHEAP_WASTE = 64 * 64;
+constexpr double CHEAP_WASTE = 128 * 128;
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -29,6 +30,39 @@ Rect pixelsOf(const Rect& rect) {
 
 double wasteOf(const Rect& a, const Rect& b) {
     return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersection(b));
+}
+
+/// What of `rect` lies outside `other`, in up to four rectangles.
+std::vector<Rect> outside(const Rect& rect, const Rect& other) {
+    const Rect common = rect.intersection(other);
+    if (common.isEmpty()) return {rect};
+    std::vector<Rect> pieces;
+    const auto keep = [&pieces](const Rect& piece) {
+        if (!piece.isEmpty()) pieces.push_back(piece);
+    };
+    keep({rect.x, rect.y, rect.width, common.y - rect.y});
+    keep({rect.x, common.bottom(), rect.width, rect.bottom() - common.bottom()});
+    keep({rect.x, common.y, common.x - rect.x, common.height});
+    keep({common.right(), common.y, rect.right() - common.right(), common.height});
+    return pieces;
+}
+
+/// The same pixels in rectangles that do not overlap, so that none is drawn twice.
+std::vector<Rect> apart(const std::vector<Rect>& rects) {
+    std::vector<Rect> kept;
+    for (const Rect& rect : rects) {
+        std::vector<Rect> pieces{rect};
+        for (const Rect& other : kept) {
+            std::vector<Rect> left;
+            for (const Rect& piece : pieces) {
+                const std::vector<Rect> cut = outside(piece, other);
+                left.insert(left.end(), cut.begin(), cut.end());
+            }
+            pieces = std::move(left);
+        }
+        kept.insert(kept.end(), pieces.begin(), pieces.end());
+    }
+    return kept;
 }
 
 } // namespace
@@ -106,7 +140,7 @@ std::vector<Rect> Damage::merged(std::vector<Rect> rects, Size target) {
     double covered = 0;
     for (const Rect& rect : kept) covered += areaOf(rect);
     if (covered >= WHOLE_SHARE * areaOf(whole)) return {whole};
-    return kept;
+    return apart(kept);
 }
 
 } // namespace fennimar

@@ -23,7 +23,7 @@ public:
     /// The next comparison finds everything changed.
     void forget() { _last.clear(); }
 
-    /// Gathers rectangles into a few, each on whole pixels and within `target`.
+    /// Gathers rectangles into a few that do not overlap, each on whole pixels and within `target`.
     static std::vector<Rect> merged(std::vector<Rect> rects, Size target);
 
 private:

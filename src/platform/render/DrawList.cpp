@@ -38,10 +38,15 @@ std::array<Vertex, 4> wholePageQuad(Size target) {
     return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
 }
 
+DrawList::DrawList(Size target, std::vector<Rect> areas)
+    : _target(target), _areas(std::move(areas)), _starts(_areas.size()) {}
+
 void DrawList::add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque) {
-    if (isOpaque && extent.contains(_area)) {
-        _batches.clear();
-        _coversArea = true;
+    for (std::size_t index = 0; index < _areas.size(); ++index) {
+        AreaStart& start = _starts[index];
+        if (start.isBegun || !_areas[index].intersects(extent)) continue;
+        start.isBegun = true;
+        start.isCovered = isOpaque && extent.contains(_areas[index]);
     }
 
     Batch* batch = findBatch(material, extent);
@@ -56,6 +61,14 @@ void DrawList::add(Material material, std::span<const Vertex> vertices, const Re
     } else {
         batch->pieces.back() = batch->pieces.back().united(extent);
     }
+}
+
+std::vector<Rect> DrawList::uncoveredAreas() const {
+    std::vector<Rect> uncovered;
+    for (std::size_t index = 0; index < _areas.size(); ++index) {
+        if (!_starts[index].isCovered) uncovered.push_back(_areas[index]);
+    }
+    return uncovered;
 }
 
 // The quads go into the earliest batch that suits them and that nothing drawn after it overlaps, and where none

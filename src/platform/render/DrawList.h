@@ -67,6 +67,9 @@ struct Material {
 ///
 /// A quad joins an earlier batch of its material as long as it overlaps nothing that is drawn in between. So nine
 /// seats, each of a frame, a picture and a name, come to about three calls and not twenty-seven.
+///
+/// It may draw only some areas of the target, which must not overlap; the rest keeps what it showed. Quads that lie
+/// within one area need no scissor, so those of all areas share batches.
 class DrawList {
 public:
     struct Batch {
@@ -78,28 +81,33 @@ public:
     };
 
     explicit DrawList(Size target) : DrawList(target, Rect::ofSize(target)) {}
-    /// Only `area` of the target is drawn; the rest keeps what it showed.
-    DrawList(Size target, const Rect& area) : _target(target), _area(area) {}
+    DrawList(Size target, const Rect& area) : DrawList(target, std::vector{area}) {}
+    DrawList(Size target, std::vector<Rect> areas);
 
-    /// `extent` is the part of the target that the quads cover. `isOpaque` says that they hide all of it.
+    /// `extent` is the part of the target that the quads cover, within one area. `isOpaque` says that they hide all
+    /// of it.
     void add(Material material, std::span<const Vertex> vertices, const Rect& extent, bool isOpaque);
 
     Size target() const { return _target; }
-    const Rect& area() const { return _area; }
-    bool isWhole() const { return _area.contains(Rect::ofSize(_target)); }
+    const std::vector<Rect>& areas() const { return _areas; }
     const std::vector<Batch>& batches() const { return _batches; }
-    /// Whether the first batch leaves no pixel of the area as it was.
-    bool coversArea() const { return _coversArea; }
+    /// The areas whose first quads leave some pixel as it was, which must be cleared before the batches are drawn.
+    std::vector<Rect> uncoveredAreas() const;
 
 private:
+    struct AreaStart {
+        bool isBegun = false;
+        bool isCovered = false;
+    };
+
     Batch* findBatch(const Material& material, const Rect& extent);
 
     Size _target;
-    Rect _area;
+    std::vector<Rect> _areas;
+    std::vector<AreaStart> _starts;
     std::vector<Batch> _batches;
     /// Where `findBatch` found that a new batch may go.
     std::size_t _firstFree = 0;
-    bool _coversArea = false;
 };
 
 } // namespace fennimar

@@ -69,19 +69,19 @@ Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
 }
 
 void Gpu::drawInto(TexturePage& page, const DrawList& list) {
-    page._visibleCells.clear();
+    page.forgetWhatShows();
     const Framebuffer framebuffer(uploaded(page));
     execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
 }
 
 void Gpu::drawInto(TexturePage& page, std::span<const DrawList> lists) {
-    page._visibleCells.clear();
+    page.forgetWhatShows();
     const Framebuffer framebuffer(uploaded(page));
     for (const DrawList& list : lists) execute(list, Backdrop::CLEAR, Rows::DOWNWARDS);
 }
 
 void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
-    page._visibleCells.clear();
+    page.forgetWhatShows();
     const Framebuffer framebuffer(uploaded(page));
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
 }
@@ -120,10 +120,11 @@ void Gpu::execute(const DrawList& list, Backdrop backdrop, Rows rows) {
     const Matrix toRows = rows == Rows::UPWARDS ? Matrix{.d = -1, .ty = height} : Matrix{};
     const Matrix toClipSpace = Matrix{2 / width, 0, 0, 2 / height, -1, -1} * toRows;
     glViewport(0, 0, toInteger(width), toInteger(height));
-    if (!list.coversArea()) {
-        setEnabled(GL_SCISSOR_TEST, !list.isWhole());
-        if (!list.isWhole()) setScissor(toRows.apply(list.area()));
-        glClearColor(0, 0, 0, backdrop == Backdrop::BLACK ? 1 : 0);
+    glClearColor(0, 0, 0, backdrop == Backdrop::BLACK ? 1 : 0);
+    for (const Rect& area : list.uncoveredAreas()) {
+        const bool isWhole = area.contains(Rect::ofSize(list.target()));
+        setEnabled(GL_SCISSOR_TEST, !isWhole);
+        if (!isWhole) setScissor(toRows.apply(area));
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const auto& batch : list.batches()) {

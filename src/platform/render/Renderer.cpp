@@ -76,24 +76,20 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
     if (damage.empty()) return false;
     if (age == UNKNOWN_AGE) {
         if (!parts.kept || parts.kept->size() != surface) parts.kept = blankPage(surface);
-        for (const Rect& area : damage) {
-            DrawList list(surface, area);
-            scene.drawInto(list);
-            count(list);
-            parts.gpu.drawIntoKept(*parts.kept, list);
-        }
+        DrawList list(surface, std::move(damage));
+        scene.drawInto(list);
+        count(list);
+        parts.gpu.drawIntoKept(*parts.kept, list);
         parts.gpu.copyToSurface(*parts.kept);
         ++_statistics.drawCalls;
         _changed = {Rect::ofSize(surface)};
     } else {
         parts.kept = nullptr;
         _changed = areasToDraw(std::move(damage), isWhole, age);
-        for (const Rect& area : _changed) {
-            DrawList list(surface, area);
-            scene.drawInto(list);
-            count(list);
-            parts.gpu.drawOnSurface(list);
-        }
+        DrawList list(surface, _changed);
+        scene.drawInto(list);
+        count(list);
+        parts.gpu.drawOnSurface(list);
     }
     ++_framesDrawn;
     return true;

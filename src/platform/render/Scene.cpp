@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <ranges>
 #include <type_traits>
 
@@ -117,14 +118,50 @@ Rect boundsOf(std::initializer_list<Point> points) {
 constexpr double PIECE = 8;
 constexpr double MOST_PIECES = 64;
 
+/// Where a quad is a parallelogram, the place in the target of each point of its page; none where it is not.
+std::optional<Matrix> placesOnPage(const Vertex* corner) {
+    const auto isDiagonal = [&](auto field) {
+        return std::abs(field(corner[0]) + field(corner[3]) - field(corner[1]) - field(corner[2])) < 1e-3;
+    };
+    if (!isDiagonal([](const Vertex& v) { return v.x; }) || !isDiagonal([](const Vertex& v) { return v.y; }) ||
+        !isDiagonal([](const Vertex& v) { return 1024.0 * v.u; }) ||
+        !isDiagonal([](const Vertex& v) { return 1024.0 * v.v; }))
+        return std::nullopt;
+    const auto frame = [&](auto x, auto y) {
+        return Matrix{x(corner[1]) - x(corner[0]),
+                      y(corner[1]) - y(corner[0]),
+                      x(corner[2]) - x(corner[0]),
+                      y(corner[2]) - y(corner[0]),
+                      x(corner[0]),
+                      y(corner[0])};
+    };
+    const Matrix fromUnit = frame([](const Vertex& v) { return v.x; }, [](const Vertex& v) { return v.y; });
+    const Matrix pageFromUnit = frame([](const Vertex& v) { return v.u; }, [](const Vertex& v) { return v.v; });
+    if (std::abs(pageFromUnit.a * pageFromUnit.d - pageFromUnit.b * pageFromUnit.c) < 1e-12) return std::nullopt;
+    return fromUnit * pageFromUnit.inverted();
+}
+
 /// The corners of those pieces of each quad whose part of the page shows anything, so that a turned picture that is
-/// mostly transparent, such as a beam of light, damages little more than what it shows. Empty where that cannot be
-/// told, or where nothing shows.
+/// mostly transparent, such as a beam of light, damages little more than what it shows. A quad whose page cannot tell
+/// gives its own corners; the whole is empty where the quads are not flat, or where nothing shows.
 std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TexturePage& page) {
     std::vector<Point> corners;
     for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
         const Vertex* corner = &vertices[quad];
         if (corner[0].w != 1 || corner[1].w != 1 || corner[2].w != 1 || corner[3].w != 1) return {};
+        const bool isPlain = corner[0].plain > 0;
+        const auto sourceOf = [&](int index) { return Point{corner[index].u, corner[index].v}; };
+        const auto shown =
+            isPlain ? std::nullopt : page.shownCorners(boundsOf({sourceOf(0), sourceOf(1), sourceOf(2), sourceOf(3)}));
+        if (!shown) {
+            for (int index = 0; index < 4; ++index) corners.push_back({corner[index].x, corner[index].y});
+            continue;
+        }
+        // Usually the page keeps what shows in the quad's part of it, and the quad only carries that to the target.
+        if (const auto onPage = placesOnPage(corner)) {
+            for (const Point point : *shown) corners.push_back(onPage->apply(point));
+            continue;
+        }
         const auto mix = [&](auto field, double across, double down) {
             const double top = field(corner[0]) + (field(corner[1]) - field(corner[0])) * across;
             const double bottom = field(corner[2]) + (field(corner[3]) - field(corner[2])) * across;
@@ -145,7 +182,6 @@ std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TextureP
             static_cast<int>(std::clamp(std::ceil(std::max(length(0, 1), length(2, 3)) / PIECE), 1.0, MOST_PIECES));
         const int rows =
             static_cast<int>(std::clamp(std::ceil(std::max(length(0, 2), length(1, 3)) / PIECE), 1.0, MOST_PIECES));
-        const bool isPlain = corner[0].plain > 0;
         for (int row = 0; row < rows; ++row) {
             const double top = 1.0 * row / rows;
             const double bottom = 1.0 * (row + 1) / rows;
@@ -157,7 +193,7 @@ std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TextureP
                 const double right = 1.0 * (column + 1) / columns;
                 const Rect part = boundsOf(
                     {sourceAt(left, top), sourceAt(right, top), sourceAt(left, bottom), sourceAt(right, bottom)});
-                if (!isPlain && !page.showsIn(part)) continue;
+                if (!page.showsIn(part)) continue;
                 if (first < 0) first = column;
                 last = column;
             }
@@ -256,18 +292,32 @@ void Scene::cull() {
 }
 
 void Scene::drawInto(DrawList& list) const {
-    const Rect area = list.area();
-    const bool isPart = area != Rect::ofSize(_target);
-    for (const Drawing& drawing : _drawings) {
+    const std::vector<Rect>& areas = list.areas();
+    // In each area, what lies under the last opaque drawing that covers it all is not drawn.
+    std::vector<std::size_t> firsts(areas.size(), 0);
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const auto covering = std::ranges::find_if(std::views::reverse(_drawings), [&](const Drawing& drawing) {
+            return drawing.isOpaque && !drawing.isHidden && drawing.extent.contains(areas[index]);
+        });
+        if (covering != std::views::reverse(_drawings).end())
+            firsts[index] = static_cast<std::size_t>(std::distance(covering, _drawings.rend())) - 1;
+    }
+    for (std::size_t order = 0; order < _drawings.size(); ++order) {
+        const Drawing& drawing = _drawings[order];
         if (drawing.isHidden) continue;
-        const Rect seen = drawing.extent.intersection(area);
-        if (seen.isEmpty()) continue;
-        Material material = drawing.material;
-        if (isPart) {
-            material.scissor = material.scissor ? material.scissor->intersection(area) : area;
-            if (material.scissor->isEmpty()) continue;
+        for (std::size_t index = 0; index < areas.size(); ++index) {
+            const Rect& area = areas[index];
+            if (order < firsts[index]) continue;
+            const Rect seen = drawing.extent.intersection(area);
+            if (seen.isEmpty()) continue;
+            Material material = drawing.material;
+            // Only what reaches beyond the area is cut off at its edges; the rest shares batches with other areas.
+            if (!area.contains(drawing.extent.intersection(Rect::ofSize(_target)))) {
+                material.scissor = material.scissor ? material.scissor->intersection(area) : area;
+                if (material.scissor->isEmpty()) continue;
+            }
+            list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
         }
-        list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
     }
 }
 

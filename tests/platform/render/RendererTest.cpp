@@ -321,6 +321,22 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
     }
 }
 
+// A long bar across and another down damage two areas that cross; what lies where they cross is drawn once.
+TEST_F(RendererTest, WhereTwoChangedAreasCrossAPictureIsBlendedOnce) {
+    const auto across = stage().addChild(make<Quad>(Rect{0, 48, 200, 3}, GREEN));
+    const auto down = stage().addChild(make<Quad>(Rect{98, 0, 3, 100}, BLUE));
+    stage().addChild(make<Quad>(Rect{90, 40, 20, 20}, RED))->setAlpha(0.5);
+    renderer.draw(stage());
+    across->setY(across->y() + 1);
+    down->setX(down->x() + 1);
+    EXPECT_TRUE(renderer.draw(stage()));
+    EXPECT_GT(renderer.changedAreas().size(), 1U);
+    const Bitmap kept = renderer.keptFrame();
+    stage().redrawWhole();
+    renderer.draw(stage());
+    EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+}
+
 TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     const auto bar = stage().addChild(make<Quad>(Rect{10.2, 10, 100, 4}, GREEN));
     EXPECT_TRUE(renderer.draw(stage()));
