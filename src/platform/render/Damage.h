@@ -42,10 +42,11 @@ private:
         Rect pixels;
         std::vector<Rect> bands;
         int order = 0;
-        bool isStill = false;
     };
 
     std::unordered_map<Key, Shown, KeyHash> _last;
+    /// Kept only so that its buckets are not made anew for each frame.
+    std::unordered_map<Key, Shown, KeyHash> _now;
 };
 
 } // namespace fennimar

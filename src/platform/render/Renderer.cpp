@@ -9,6 +9,7 @@
 #include "platform/render/Damage.h"
 #include "platform/render/Glows.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/Scene.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/Snapshots.h"
 
@@ -37,6 +38,7 @@ struct Renderer::Parts {
     /// The kept frame, where the surface keeps nothing.
     std::shared_ptr<TexturePage> kept;
     std::shared_ptr<TexturePage> aside;
+    Scene::Counts lastScene;
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
@@ -140,6 +142,8 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
     const Size screen = stage.screenSize();
     const Matrix toSurface{picture.width / screen.width, 0, 0, picture.height / screen.height, picture.x, picture.y};
     Scene scene(surface);
+    // Most frames hold about what the last held.
+    scene.reserve(_parts->lastScene);
     // A frame that is not shown would otherwise make the shown frames forget their glows.
     if (isShown) {
         _parts->glows.beginFrame(stage.contentScale());
@@ -148,6 +152,7 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
     ScenePainter(scene, _parts->glows, &_parts->snapshots).paint(stage, toSurface * stage.toScreen(), picture);
     _parts->snapshots.drawChanged();
     scene.cull();
+    _parts->lastScene = scene.counts();
     _statistics = {.preparationSeconds =
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};
     return scene;

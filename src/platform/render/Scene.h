@@ -33,7 +33,19 @@ public:
         bool isHidden = false;
     };
 
+    /// How many drawings and vertices a scene holds.
+    struct Counts {
+        std::size_t drawings = 0;
+        std::size_t vertices = 0;
+    };
+
     explicit Scene(Size target) : _target(target) {}
+
+    void reserve(Counts counts) {
+        _drawings.reserve(counts.drawings);
+        _vertices.reserve(counts.vertices);
+    }
+    Counts counts() const { return {_drawings.size(), _vertices.size()}; }
 
     void add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
              const Rect& extent, bool isOpaque);

@@ -322,7 +322,7 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
 }
 
 // A long bar across and another down damage two areas that cross; what lies where they cross is drawn once.
-TEST_F(RendererTest, WhereTwoChangedAreasCrossAPictureIsBlendedOnce) {
+TEST_F(RendererTest, ChangedAreasThatCrossAreDrawnOnce) {
     const auto across = stage().addChild(make<Quad>(Rect{0, 48, 200, 3}, GREEN));
     const auto down = stage().addChild(make<Quad>(Rect{98, 0, 3, 100}, BLUE));
     stage().addChild(make<Quad>(Rect{90, 40, 20, 20}, RED))->setAlpha(0.5);
@@ -330,7 +330,9 @@ TEST_F(RendererTest, WhereTwoChangedAreasCrossAPictureIsBlendedOnce) {
     across->setY(across->y() + 1);
     down->setX(down->x() + 1);
     EXPECT_TRUE(renderer.draw(stage()));
-    EXPECT_GT(renderer.changedAreas().size(), 1U);
+    const std::vector<Rect>& areas = renderer.changedAreas();
+    for (auto area = areas.begin(); area != areas.end(); ++area)
+        EXPECT_TRUE(std::none_of(area + 1, areas.end(), [&](const Rect& other) { return other.intersects(*area); }));
     const Bitmap kept = renderer.keptFrame();
     stage().redrawWhole();
     renderer.draw(stage());
