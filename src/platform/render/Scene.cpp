@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <type_traits>
@@ -207,6 +208,25 @@ std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TextureP
     return corners;
 }
 
+/// Whether a quad may show anything within the area; a corner behind the eye leaves that open.
+bool reaches(std::span<const Vertex> quad, const Rect& area) {
+    constexpr double FAR = std::numeric_limits<double>::infinity();
+    double left = FAR;
+    double top = FAR;
+    double right = -FAR;
+    double bottom = -FAR;
+    for (const Vertex& corner : quad) {
+        if (!(corner.w > 0)) return true;
+        const double x = corner.x / corner.w;
+        const double y = corner.y / corner.w;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+    }
+    return left < area.right() && right > area.x && top < area.bottom() && bottom > area.y;
+}
+
 /// The convex hull of the points, anticlockwise.
 std::vector<Point> hullOf(std::vector<Point> points) {
     std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -302,6 +322,7 @@ void Scene::drawInto(DrawList& list) const {
         if (covering != std::views::reverse(_drawings).end())
             firsts[index] = static_cast<std::size_t>(std::distance(covering, _drawings.rend())) - 1;
     }
+    std::vector<Vertex> touching;
     for (std::size_t order = 0; order < _drawings.size(); ++order) {
         const Drawing& drawing = _drawings[order];
         if (drawing.isHidden) continue;
@@ -312,11 +333,20 @@ void Scene::drawInto(DrawList& list) const {
             if (seen.isEmpty()) continue;
             Material material = drawing.material;
             // Only what reaches beyond the area is cut off at its edges; the rest shares batches with other areas.
-            if (!area.contains(drawing.extent.intersection(Rect::ofSize(_target)))) {
-                material.scissor = material.scissor ? material.scissor->intersection(area) : area;
-                if (material.scissor->isEmpty()) continue;
+            if (area.contains(drawing.extent.intersection(Rect::ofSize(_target)))) {
+                list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
+                continue;
             }
-            list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
+            material.scissor = material.scissor ? material.scissor->intersection(area) : area;
+            if (material.scissor->isEmpty()) continue;
+            // Of a line of text, say, only the glyphs that reach into the area: the driver's work goes with the quads.
+            touching.clear();
+            const std::span<const Vertex> vertices = verticesOf(drawing);
+            for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+                if (reaches(vertices.subspan(quad, 4), area))
+                    touching.insert(touching.end(), vertices.begin() + quad, vertices.begin() + quad + 4);
+            }
+            if (!touching.empty()) list.add(std::move(material), touching, seen, drawing.isOpaque);
         }
     }
 }
