@@ -60,16 +60,6 @@ Projection Projection::of(const Matrix3D& placement, Point3D camera) {
     return seen;
 }
 
-Point3D Projection::homogeneous(Point point) const {
-    const auto by = [&](const auto& row) { return row[0] * point.x + row[1] * point.y + row[2]; };
-    return {by(rows[0]), by(rows[1]), by(rows[2])};
-}
-
-Point Projection::apply(Point point) const {
-    const Point3D seen = homogeneous(point);
-    return {seen.x / seen.z, seen.y / seen.z};
-}
-
 Rect Projection::apply(const Rect& rect) const {
     return mapCorners(rect, [this](Point corner) { return apply(corner); });
 }

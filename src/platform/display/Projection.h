@@ -37,8 +37,14 @@ struct Projection {
     static Projection of(const Matrix3D& placement, Point3D camera);
 
     /// (x w, y w, w) of the point seen.
-    Point3D homogeneous(Point point) const;
-    Point apply(Point point) const;
+    Point3D homogeneous(Point point) const {
+        const auto by = [&](const auto& row) { return row[0] * point.x + row[1] * point.y + row[2]; };
+        return {by(rows[0]), by(rows[1]), by(rows[2])};
+    }
+    Point apply(Point point) const {
+        const Point3D seen = homogeneous(point);
+        return {seen.x / seen.z, seen.y / seen.z};
+    }
     Rect apply(const Rect& rect) const;
     Projection inverted() const;
     /// First `inner`, then this one.
