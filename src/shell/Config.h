@@ -19,6 +19,9 @@ inline constexpr int MAX_USERNAME_CHARS = 12;
 inline constexpr int MAX_AVATAR_CACHE_SIZE = 32;
 inline constexpr int MAX_FLAG_CACHE_SIZE = 32;
 inline constexpr int MAX_TABLE_CACHE_SIZE = 2;
+/// And of the players' pictures and flags kept so, no more pixels than this in each cache: four of the guests'
+/// pictures, which are 256 pixels square, or sixteen flags.
+inline constexpr double MAX_UNUSED_PICTURE_PIXELS = 4 * 256 * 256;
 
 inline constexpr int SERVER_PORT = 8080;
 inline constexpr int SERVER_HTTP_PORT = 8080;

@@ -1,4 +1,3 @@
-#include <bit>
 
 #include <gmock/gmock.h>
 #include <lame/lame.h>
@@ -155,7 +154,15 @@ TEST_F(Baking, TextFontsCoverLatin1WithCapitalsCentredInTheirLine) {
         EXPECT_FALSE(font["kernings"].items().empty());
 
         const Bitmap page = Bitmap::load(_assets / "font_yolt" / font["image"].text());
-        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(page.size().width * page.size().height)));
+        // No larger than the glyphs and their margins reach, so that the game holds no empty rows or columns.
+        double right = 0;
+        double bottom = 0;
+        for (const auto& [id, glyph] : glyphs) {
+            right = std::max(right, glyph["x"].number() + glyph["width"].number());
+            bottom = std::max(bottom, glyph["y"].number() + glyph["height"].number());
+        }
+        EXPECT_LE(page.size().width - right, 10);
+        EXPECT_LE(page.size().height - bottom, 10);
         EXPECT_EQ(page.at(capital["x"].integer() + 2, capital["y"].integer() + 2), (Pixel{255, 255, 255, 255}));
     }
 }

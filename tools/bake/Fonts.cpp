@@ -10,7 +10,6 @@
 #include "tools/bake/Support.h"
 #include FT_FREETYPE_H
 
-#include <bit>
 #include <cmath>
 
 namespace fennimar::bake {
@@ -114,8 +113,7 @@ Page layOut(const Recipe& recipe, const std::vector<Glyph>& glyphs) {
     for (const auto& glyph : glyphs) boxes.push_back(glyph.bitmap.size());
     auto pages = pack(boxes, MARGIN);
     if (pages.size() != 1) fail("{} does not fit on one page", recipe.name);
-    for (int* side : {&pages[0].size.width, &pages[0].size.height})
-        *side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(*side)));
+    // Only as large as the glyphs reach: the rest would be memory that the game holds and never shows.
     return pages[0];
 }
 
@@ -140,7 +138,9 @@ void bakeFont(const Recipe& recipe, const Cache& cache, Output& output) {
 
     const std::string text = descriptor.dump();
     output.write("font_yolt/" + recipe.name + ".json", text);
-    output.copy("font_yolt/" + recipe.name + ".png", cache.file(text, [&] {
+    // The page's size goes into the recipe too: the same glyphs in the same places may lie on pages of other sizes.
+    const std::string drawing = std::to_string(page.size.width) + "x" + std::to_string(page.size.height) + text;
+    output.copy("font_yolt/" + recipe.name + ".png", cache.file(drawing, [&] {
         Bitmap bitmap(page.size, CLEAR);
         for (const auto& [box, corner] : page.slots) bitmap.paste(glyphs[box].bitmap, corner);
         return bitmap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <list>
 #include <map>
 #include <string>
@@ -10,10 +11,12 @@ namespace fennimar {
 
 class Texture;
 
-/// Loaded pictures by address, with a count of their users. Of those that nobody uses, the latest few are kept.
+/// Loaded pictures by address, with a count of their users. Of those that nobody uses, the latest few are kept, as
+/// many as `maxUnused` and together no more than `maxUnusedPixels`: a picture that nobody shows still holds its pixels.
 class TextureCache : public Object {
 public:
-    explicit TextureCache(std::size_t maxUnused) : _maxUnused(maxUnused) {}
+    explicit TextureCache(std::size_t maxUnused, double maxUnusedPixels = std::numeric_limits<double>::infinity())
+        : _maxUnused(maxUnused), _maxUnusedPixels(maxUnusedPixels) {}
 
     bool has(const std::string& address) const { return _entries.contains(address); }
     /// Counts one more user; null when the picture is not here.
@@ -29,6 +32,8 @@ private:
     };
 
     std::size_t _maxUnused;
+    double _maxUnusedPixels;
+    double _unusedPixels = 0;
     std::map<std::string, Entry> _entries;
     /// Longest unused first.
     std::list<std::string> _unused;

@@ -13,7 +13,7 @@ namespace fennimar {
 namespace {
 
 struct AvatarTextureCache {
-    Ref<TextureCache> textures = make<TextureCache>(Config::MAX_AVATAR_CACHE_SIZE);
+    Ref<TextureCache> textures = make<TextureCache>(Config::MAX_AVATAR_CACHE_SIZE, Config::MAX_UNUSED_PICTURE_PIXELS);
 };
 
 } // namespace

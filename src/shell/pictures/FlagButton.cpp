@@ -16,7 +16,7 @@ namespace {
 constexpr double FRAME_THICKNESS = 0.125;
 
 struct FlagCache {
-    Ref<TextureCache> textures = make<TextureCache>(Config::MAX_FLAG_CACHE_SIZE);
+    Ref<TextureCache> textures = make<TextureCache>(Config::MAX_FLAG_CACHE_SIZE, Config::MAX_UNUSED_PICTURE_PIXELS);
 };
 
 } // namespace

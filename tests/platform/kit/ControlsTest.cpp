@@ -175,6 +175,22 @@ TEST_F(ControlsTest, LoadersShareCachedPicturesAndKeepOnlyTheLatestUnusedOnes) {
     EXPECT_FALSE(cache->has("https://example.test/picture2"));
 }
 
+TEST_F(ControlsTest, ACacheKeepsNoMoreUnusedPixelsThanItsBound) {
+    site.answer("picture", Bitmap(8, 4).encodePng());
+    // Room for two of the pictures of 32 pixels, although the count would allow ten.
+    const auto cache = make<TextureCache>(10, 64);
+    const auto loader = make<ImageLoader>();
+    loader->setTextureCache(cache);
+
+    for (const std::string name : {"picture1", "picture2", "picture3", "picture2"}) {
+        loader->setAddress("https://example.test/" + name);
+        wait(0.2);
+    }
+    EXPECT_FALSE(cache->has("https://example.test/picture1"));
+    EXPECT_EQ(site.count("picture2"), 1);
+    EXPECT_TRUE(cache->has("https://example.test/picture3"));
+}
+
 TEST_F(ControlsTest, ALoaderIgnoresTheAnswerForAnAddressThatItHasLeft) {
     site.hold("slow");
     const auto loader = make<ImageLoader>();
