@@ -1,6 +1,8 @@
 #include "platform/render/Glows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayObject.h"
@@ -18,54 +20,173 @@ constexpr double REACH = 3;
 /// The units by which letters may stand out of their label's bounds.
 constexpr double OVERHANG = 2;
 constexpr Rect WHOLE_PAGE{0, 0, 1, 1};
+/// A page holds the glowing ranks of the leaderboard, about a dozen labels.
+constexpr double SHEET_SIDE = 256;
+constexpr int WARMING_SIDE = 8;
+
+Rect fractionOf(const Rect& pixels, Size page) {
+    return {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width, pixels.height / page.height};
+}
+
+/// Over those pixels of the target, showing the same pixels of a page of that size, untinted.
+std::array<Vertex, 4> quadOver(const Rect& target, Size page) {
+    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
+    const Rect source = fractionOf(target, page);
+    const auto corner = [&](double across, double down) {
+        return Vertex{static_cast<float>(target.x + across * target.width),
+                      static_cast<float>(target.y + down * target.height),
+                      1,
+                      static_cast<float>(source.x + across * source.width),
+                      static_cast<float>(source.y + down * source.height),
+                      0,
+                      1,
+                      WHITE};
+    };
+    return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+}
+
+Material blurFrom(TexturePage& source, const Blur& blur) {
+    return {.page = &source, .effects = std::make_shared<Effects>(Effects{.blur = blur})};
+}
 
 void blurInto(TexturePage& target, TexturePage& source, const Blur& blur, Gpu& gpu) {
     DrawList list(target.size());
-    const Material material{.page = &source, .effects = std::make_shared<Effects>(Effects{.blur = blur})};
-    list.add(material, wholePageQuad(target.size()), Rect::ofSize(target.size()), false);
+    list.add(blurFrom(source, blur), wholePageQuad(target.size()), Rect::ofSize(target.size()), false);
     gpu.drawInto(target, list);
 }
 
 } // namespace
 
+Glows::Glows(Gpu& gpu) : _gpu(gpu) {
+    // The driver makes its code for a blur the first time that it draws one, which took the first popup with glowing
+    // labels tens of milliseconds; at start-up the player waits anyway.
+    TexturePage silhouette(Bitmap(WARMING_SIDE, WARMING_SIDE));
+    TexturePage blurred(Bitmap(WARMING_SIDE, WARMING_SIDE));
+    blurInto(blurred, silhouette, {.deviation = {1.0 / WARMING_SIDE, 0}}, gpu);
+}
+
 void Glows::beginFrame(double scale) {
-    if (std::exchange(_scale, scale) != scale) _glows.clear();
-    std::erase_if(_glows, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [object, glow] : _glows) glow.used = false;
+    const bool isRescaled = std::exchange(_scale, scale) != scale;
+    for (auto entry = _glows.begin(); entry != _glows.end();) {
+        if (entry->second.used && !isRescaled) {
+            entry->second.used = false;
+            ++entry;
+        } else {
+            give(entry->second);
+            entry = _glows.erase(entry);
+        }
+    }
+    std::erase_if(_sheets, [](const auto& sheet) { return sheet->places.isEmpty(); });
 }
 
 std::optional<Patch> Glows::of(DisplayObject& object, const GlowFilter& filter) {
     const Rect bounds = object.localBounds();
     if (bounds.isEmpty() || !(filter.quality > 0)) return std::nullopt;
     Glow& glow = _glows[&object];
-    if (!glow.object || glow.revision != object.revision() || glow.bounds != bounds) glow = render(object, filter);
+    if (!glow.object || glow.revision != object.revision() || glow.bounds != bounds) render(glow, object, filter);
     glow.used = true;
-    return Patch{glow.area, glow.page.get(), WHOLE_PAGE, filter.colour};
+    if (!glow.sheet) return Patch{glow.area, glow.page.get(), WHOLE_PAGE, filter.colour};
+    return Patch{glow.area, glow.sheet->page.get(), fractionOf(glow.place, glow.sheet->page->size()), filter.colour};
 }
 
-Glows::Glow Glows::render(DisplayObject& object, const GlowFilter& filter) {
+void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) {
     const Rect bounds = object.localBounds();
     Rect area = bounds.inset(-(REACH * std::abs(filter.blur) + OVERHANG));
     const double scale = std::min(_scale * filter.quality, LARGEST_SIDE / std::max(area.width, area.height));
     // On whole pixels, so that the silhouette is snapped as the object itself is.
     area.x = std::floor(area.x * scale) / scale;
     area.y = std::floor(area.y * scale) / scale;
-    const Bitmap blank(toInteger(std::ceil(area.width * scale)), toInteger(std::ceil(area.height * scale)));
-    area.width = blank.width() / scale;
-    area.height = blank.height() / scale;
+    const Size pixels{std::ceil(area.width * scale), std::ceil(area.height * scale)};
+    area.width = pixels.width / scale;
+    area.height = pixels.height / scale;
 
-    Scene shown(blank.size());
-    const Matrix toPage{scale, 0, 0, scale, -area.x * scale, -area.y * scale};
-    ScenePainter(shown, *this).paint(object, toPage, Rect::ofSize(blank.size()));
-    DrawList silhouette(blank.size());
+    // Its blur reads that far beyond it, and finds only what is clear of its own place.
+    const double deviation = filter.blur * scale;
+    const double reach = std::ceil(REACH * std::abs(deviation)) + 1;
+    // A glow within a glow is drawn before the silhouette that shows it, so it cannot wait for the sheet's passes.
+    const auto [sheet, slot] =
+        _painting ? std::pair<Sheet*, Rect>{} : take({pixels.width + 2 * reach, pixels.height + 2 * reach});
+    // A new place for new pixels, so that the drawing changes and its old place is drawn again wherever it shows.
+    give(glow);
+    glow = {.object = &object, .revision = object.revision(), .bounds = bounds, .area = area};
+    const Rect place = sheet ? Rect{slot.x + reach, slot.y + reach, pixels.width, pixels.height} : Rect::ofSize(pixels);
+
+    Scene shown(sheet ? sheet->page->size() : pixels);
+    const Matrix toPage{scale, 0, 0, scale, place.x - area.x * scale, place.y - area.y * scale};
+    const bool wasPainting = std::exchange(_painting, true);
+    ScenePainter(shown, *this).paint(object, toPage, place);
+    _painting = wasPainting;
+
+    if (sheet) {
+        glow.sheet = sheet;
+        glow.slot = slot;
+        glow.place = place;
+        shown.drawInto(sheet->silhouettes.emplace_back(sheet->page->size(), slot));
+        sheet->blurrings.push_back({place, reach, deviation, filter.alpha});
+        return;
+    }
+    DrawList silhouette(pixels);
     shown.drawInto(silhouette);
-
-    const auto page = std::make_shared<TexturePage>(blank);
+    const Bitmap blank(toInteger(pixels.width), toInteger(pixels.height));
+    glow.page = std::make_shared<TexturePage>(blank);
     TexturePage halfBlurred(blank);
-    _gpu.drawInto(*page, silhouette);
-    blurInto(halfBlurred, *page, {.deviation = {filter.blur / area.width, 0}}, _gpu);
-    blurInto(*page, halfBlurred, {.deviation = {0, filter.blur / area.height}, .strength = filter.alpha}, _gpu);
-    return {&object, object.revision(), bounds, area, page};
+    _gpu.drawInto(*glow.page, silhouette);
+    blurInto(halfBlurred, *glow.page, {.deviation = {deviation / pixels.width, 0}}, _gpu);
+    blurInto(*glow.page, halfBlurred, {.deviation = {0, deviation / pixels.height}, .strength = filter.alpha}, _gpu);
+}
+
+void Glows::drawChanged() {
+    for (const auto& sheet : _sheets) {
+        if (sheet->blurrings.empty()) continue;
+        _gpu.drawInto(*sheet->page, sheet->silhouettes);
+        blur(*sheet);
+        sheet->silhouettes.clear();
+        sheet->blurrings.clear();
+    }
+}
+
+/// Across into a page of its own, over the rows that the blur down then reads, and down back onto the sheet.
+void Glows::blur(Sheet& sheet) {
+    const Size side = sheet.page->size();
+    double rows = 0;
+    for (const Blurring& blurring : sheet.blurrings) rows = std::max(rows, blurring.place.bottom() + blurring.reach);
+    // Of sides that are powers of two, as the sheet's are, which spares the driver code of its own for the blur.
+    TexturePage across(Bitmap(toInteger(side.width), static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
+    const Size half = across.size();
+
+    DrawList acrossList(half);
+    for (const Blurring& blurring : sheet.blurrings) {
+        const Rect read = blurring.place.inset(0, -blurring.reach);
+        acrossList.add(blurFrom(*sheet.page, {.deviation = {blurring.deviation / side.width, 0}}), quadOver(read, side),
+                       read, false);
+    }
+    _gpu.drawInto(across, acrossList);
+
+    std::vector<DrawList> down;
+    down.reserve(sheet.blurrings.size());
+    for (const Blurring& blurring : sheet.blurrings) {
+        const Rect& place = blurring.place;
+        down.emplace_back(side, place)
+            .add(blurFrom(across, {.deviation = {0, blurring.deviation / half.height}, .strength = blurring.strength}),
+                 quadOver(place, half), place, false);
+    }
+    _gpu.drawInto(*sheet.page, down);
+}
+
+std::pair<Glows::Sheet*, Rect> Glows::take(Size pixels) {
+    if (pixels.width > SHEET_SIDE || pixels.height > SHEET_SIDE) return {nullptr, {}};
+    for (const auto& sheet : _sheets) {
+        if (const auto slot = sheet->places.take(pixels)) return {sheet.get(), *slot};
+    }
+    _sheets.push_back(std::make_unique<Sheet>(
+        std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE))), Shelves(SHEET_SIDE)));
+    return take(pixels);
+}
+
+void Glows::give(Glow& glow) {
+    if (!glow.sheet) return;
+    glow.sheet->places.give(glow.slot);
+    glow.sheet = nullptr;
 }
 
 } // namespace fennimar

@@ -150,6 +150,7 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
         _parts->snapshots.beginFrame();
     }
     ScenePainter(scene, _parts->glows, &_parts->snapshots).paint(stage, toSurface * stage.toScreen(), picture);
+    _parts->glows.drawChanged();
     _parts->snapshots.drawChanged();
     scene.cull();
     _parts->lastScene = scene.counts();

@@ -30,7 +30,7 @@ void Snapshots::beginFrame() {
             entry = _snapshots.erase(entry);
         }
     }
-    std::erase_if(_sheets, [](const auto& sheet) { return sheet->users == 0; });
+    std::erase_if(_sheets, [](const auto& sheet) { return sheet->places.isEmpty(); });
 }
 
 std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& glows) {
@@ -99,36 +99,16 @@ std::pair<Snapshots::Sheet*, Rect> Snapshots::take(Size pixels) {
     const Size wanted{pixels.width + GAP, pixels.height + GAP};
     if (wanted.width > SHEET_SIDE || wanted.height > SHEET_SIDE) return {nullptr, {}};
     for (const auto& sheet : _sheets) {
-        auto& free = sheet->free;
-        const auto fits = std::ranges::find_if(
-            free, [&](const Rect& slot) { return slot.width >= wanted.width && slot.height >= wanted.height; });
-        if (fits != free.end()) {
-            const Rect slot = *fits;
-            free.erase(fits);
-            ++sheet->users;
-            return {sheet.get(), slot};
-        }
-        // Along the current row, or in a new one under it.
-        if (sheet->rowFilled + wanted.width > SHEET_SIDE || wanted.height > sheet->rowHeight) {
-            if (sheet->filled + sheet->rowHeight + wanted.height > SHEET_SIDE) continue;
-            sheet->filled += sheet->rowHeight;
-            sheet->rowFilled = 0;
-            sheet->rowHeight = wanted.height;
-        }
-        const Rect slot{sheet->rowFilled, sheet->filled, wanted.width, wanted.height};
-        sheet->rowFilled += wanted.width;
-        ++sheet->users;
-        return {sheet.get(), slot};
+        if (const auto slot = sheet->places.take(wanted)) return {sheet.get(), *slot};
     }
-    auto& sheet = _sheets.emplace_back(std::make_unique<Sheet>());
-    sheet->page = std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE)));
+    _sheets.push_back(std::make_unique<Sheet>(
+        std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE))), Shelves(SHEET_SIDE)));
     return take(pixels);
 }
 
 void Snapshots::give(Snapshot& snapshot) {
     if (!snapshot.sheet) return;
-    snapshot.sheet->free.push_back(snapshot.slot);
-    --snapshot.sheet->users;
+    snapshot.sheet->places.give(snapshot.slot);
     snapshot.sheet = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Shelves.h"
 
 namespace fennimar {
 
@@ -34,13 +35,7 @@ public:
 private:
     struct Sheet {
         std::shared_ptr<TexturePage> page;
-        /// The places given back, and how far rows of places have been given out: the rows above the current one,
-        /// its height, and how much of its width.
-        std::vector<Rect> free;
-        double filled = 0;
-        double rowHeight = 0;
-        double rowFilled = 0;
-        int users = 0;
+        Shelves places;
         /// What is yet to be drawn onto it.
         std::vector<DrawList> changes;
     };

@@ -157,6 +157,23 @@ TEST_F(RendererTest, AGlowSurroundsAContainerAndFollowsItsContent) {
     EXPECT_EQ(renderer.textureCount(), textures);
 }
 
+TEST_F(RendererTest, GlowsShareAPageAndEachSurroundsItsOwnContent) {
+    const auto callsWithGlows = [&](int glowing) {
+        stage().removeChildren();
+        for (int index = 0; index < 9; ++index) {
+            const auto label = stage().addChild(make<Sprite>());
+            label->setPosition(10 + index * 20, 40 + index % 2 * 20);
+            label->addChild(make<Quad>(8, 8, RED));
+            if (index < glowing) label->setFilter(GlowFilter{.colour = GREEN, .alpha = 5, .blur = 1, .quality = 1});
+        }
+        expectColours({{14, 44, RED}, {9, 44, glowing > 0 ? GREEN : BLACK}, {22, 44, BLACK}});
+        if (glowing == 9) expectColours({{154, 64, RED}, {149, 64, GREEN}, {154, 68, GREEN}, {154, 74, BLACK}});
+        return renderer.statistics().drawCalls;
+    };
+    const int calls = callsWithGlows(1);
+    EXPECT_EQ(callsWithGlows(9), calls);
+}
+
 TEST_F(RendererTest, ATurnedPictureIsSeenInTruePerspective) {
     const auto flip = stage().addChild(make<Sprite3D>());
     flip->setPosition(100, 50);
