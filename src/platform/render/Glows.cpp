@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayObject.h"
@@ -121,7 +122,8 @@ void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) 
         glow.sheet = sheet;
         glow.slot = slot;
         glow.place = place;
-        shown.drawInto(sheet->silhouettes.emplace_back(sheet->page->size(), slot));
+        sheet->silhouettes.push_back(std::move(shown));
+        sheet->slots.push_back(slot);
         sheet->blurrings.push_back({place, reach, deviation, filter.alpha});
         return;
     }
@@ -138,9 +140,11 @@ void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) 
 void Glows::drawChanged() {
     for (const auto& sheet : _sheets) {
         if (sheet->blurrings.empty()) continue;
-        _gpu.drawInto(*sheet->page, sheet->silhouettes);
-        blur(*sheet);
+        DrawList silhouettes(sheet->page->size(), std::exchange(sheet->slots, {}));
+        for (const Scene& silhouette : sheet->silhouettes) silhouette.drawInto(silhouettes);
+        _gpu.drawInto(*sheet->page, silhouettes);
         sheet->silhouettes.clear();
+        blur(*sheet);
         sheet->blurrings.clear();
     }
 }
@@ -154,21 +158,30 @@ void Glows::blur(Sheet& sheet) {
     TexturePage across(Bitmap(toInteger(side.width), static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
     const Size half = across.size();
 
+    // Glows of one filter share their material, and so their draw call.
+    std::shared_ptr<const Effects> effects;
+    const auto materialFor = [&effects](TexturePage& source, const Blur& blur) {
+        if (!effects || effects->blur->deviation != blur.deviation || effects->blur->strength != blur.strength)
+            effects = std::make_shared<Effects>(Effects{.blur = blur});
+        return Material{.page = &source, .effects = effects};
+    };
+
     DrawList acrossList(half);
     for (const Blurring& blurring : sheet.blurrings) {
         const Rect read = blurring.place.inset(0, -blurring.reach);
-        acrossList.add(blurFrom(*sheet.page, {.deviation = {blurring.deviation / side.width, 0}}), quadOver(read, side),
-                       read, false);
+        acrossList.add(materialFor(*sheet.page, {.deviation = {blurring.deviation / side.width, 0}}),
+                       quadOver(read, side), read, false);
     }
     _gpu.drawInto(across, acrossList);
 
-    std::vector<DrawList> down;
-    down.reserve(sheet.blurrings.size());
+    std::vector<Rect> places;
+    places.reserve(sheet.blurrings.size());
+    for (const Blurring& blurring : sheet.blurrings) places.push_back(blurring.place);
+    DrawList down(side, std::move(places));
+    effects = nullptr;
     for (const Blurring& blurring : sheet.blurrings) {
-        const Rect& place = blurring.place;
-        down.emplace_back(side, place)
-            .add(blurFrom(across, {.deviation = {0, blurring.deviation / half.height}, .strength = blurring.strength}),
-                 quadOver(place, half), place, false);
+        const Blur blur{.deviation = {0, blurring.deviation / half.height}, .strength = blurring.strength};
+        down.add(materialFor(across, blur), quadOver(blurring.place, half), blurring.place, false);
     }
     _gpu.drawInto(*sheet.page, down);
 }

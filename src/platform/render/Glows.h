@@ -9,6 +9,7 @@
 #include "platform/display/Filter.h"
 #include "platform/display/Painter.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Scene.h"
 #include "platform/render/Shelves.h"
 
 namespace fennimar {
@@ -40,8 +41,9 @@ private:
     struct Sheet {
         std::shared_ptr<TexturePage> page;
         Shelves places;
-        /// What is yet to be drawn onto it.
-        std::vector<DrawList> silhouettes;
+        /// What is yet to be drawn onto it: the silhouettes, each within its slot, and their blurs.
+        std::vector<Scene> silhouettes;
+        std::vector<Rect> slots;
         std::vector<Blurring> blurrings;
     };
     struct Glow {
