@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/DisplayObject.h"
@@ -61,9 +62,11 @@ std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& gl
                     .sheet = sheet,
                     .slot = slot,
                     .place = {slot.x, slot.y, pixels.width, pixels.height}};
-        render(snapshot, object, glows);
+        // A picture still on its way shows nothing yet, and takes no place nor pass until it does.
+        if (!render(snapshot, object, glows)) give(snapshot);
     }
     snapshot.used = true;
+    if (!snapshot.sheet) return std::nullopt;
     const Size side = snapshot.sheet->page->size();
     const Rect& place = snapshot.place;
     return Patch{area,
@@ -71,7 +74,7 @@ std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& gl
                  {place.x / side.width, place.y / side.height, place.width / side.width, place.height / side.height}};
 }
 
-void Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) {
+bool Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) {
     TexturePage& page = *snapshot.sheet->page;
     const Rect& area = snapshot.area;
     const Rect& place = snapshot.place;
@@ -83,14 +86,18 @@ void Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) 
                         place.x - area.x * snapshot.scale.x,
                         place.y - area.y * snapshot.scale.y};
     ScenePainter(shown, glows).paintMasked(object, toPage, place);
-    DrawList& list = snapshot.sheet->changes.emplace_back(page.size(), snapshot.slot);
-    shown.drawInto(list);
+    if (shown.drawings().empty()) return false;
+    snapshot.sheet->changes.push_back(std::move(shown));
+    snapshot.sheet->slots.push_back(snapshot.slot);
+    return true;
 }
 
 void Snapshots::drawChanged() {
     for (const auto& sheet : _sheets) {
         if (sheet->changes.empty()) continue;
-        _gpu.drawInto(*sheet->page, sheet->changes);
+        DrawList changes(sheet->page->size(), std::exchange(sheet->slots, {}));
+        for (const Scene& change : sheet->changes) change.drawInto(changes);
+        _gpu.drawInto(*sheet->page, changes);
         sheet->changes.clear();
     }
 }

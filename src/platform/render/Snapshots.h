@@ -9,6 +9,7 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Scene.h"
 #include "platform/render/Shelves.h"
 
 namespace fennimar {
@@ -36,8 +37,9 @@ private:
     struct Sheet {
         std::shared_ptr<TexturePage> page;
         Shelves places;
-        /// What is yet to be drawn onto it.
-        std::vector<DrawList> changes;
+        /// What is yet to be drawn onto it, each within its slot.
+        std::vector<Scene> changes;
+        std::vector<Rect> slots;
     };
     struct Snapshot {
         Weak<DisplayObject> object;
@@ -45,13 +47,14 @@ private:
         Rect area;
         Point scale;
         Sheet* sheet = nullptr;
-        /// What it took of the sheet, and the part of that which it fills.
+        /// What it took of the sheet, and the part of that which it fills; no sheet while it shows nothing.
         Rect slot;
         Rect place;
         bool used = true;
     };
 
-    void render(Snapshot& snapshot, DisplayObject& object, Glows& glows);
+    /// Tells whether it shows anything.
+    bool render(Snapshot& snapshot, DisplayObject& object, Glows& glows);
     /// A place of that many pixels on one of the sheets.
     std::pair<Sheet*, Rect> take(Size pixels);
     void give(Snapshot& snapshot);

@@ -267,6 +267,23 @@ TEST_F(RendererTest, MaskedPicturesOfTheirOwnAddNoCallForEachSeatThatShowsOne) {
     EXPECT_LE(calls, 3);
 }
 
+TEST_F(RendererTest, APictureDrawnOnceThatShowsNothingYetAddsNoCallAndShowsOnceItArrives) {
+    const auto shape = textureOf(8, {{{0, 0, 8, 8}, WHITE}});
+    const auto box = stage().addChild(make<Sprite>());
+    box->setPosition(20, 20);
+    const auto picture = box->addChild(make<Image>(textureOf(8, {{{0, 0, 8, 8}, BLUE}})));
+    picture->setMask(box->addChild(make<Image>(shape)));
+    picture->setVisible(false);
+    box->setDrawnOnce(true);
+    const auto seen = [&] {
+        expectColours({{24, 24, picture->isVisible() ? BLUE : BLACK}});
+        return renderer.statistics().drawCalls;
+    };
+    EXPECT_EQ(seen(), 0);
+    picture->setVisible(true);
+    EXPECT_EQ(seen(), 1);
+}
+
 TEST_F(RendererTest, APageOfAlphaAloneShowsItsShapesInTheirTint) {
     Bitmap glyphs(16, 16);
     glyphs.fill({0, 0, 8, 16}, WHITE);
