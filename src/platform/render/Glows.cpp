@@ -29,10 +29,9 @@ Rect fractionOf(const Rect& pixels, Size page) {
     return {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width, pixels.height / page.height};
 }
 
-/// Over those pixels of the target, showing the same pixels of a page of that size, untinted.
-std::array<Vertex, 4> quadOver(const Rect& target, Size page) {
+/// Over those pixels of the target, showing that part of a page, in fractions of it, untinted.
+std::array<Vertex, 4> quadOver(const Rect& target, const Rect& source) {
     constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const Rect source = fractionOf(target, page);
     const auto corner = [&](double across, double down) {
         return Vertex{static_cast<float>(target.x + across * target.width),
                       static_cast<float>(target.y + down * target.height),
@@ -44,6 +43,10 @@ std::array<Vertex, 4> quadOver(const Rect& target, Size page) {
                       WHITE};
     };
     return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+}
+
+int powerOfTwoAbove(double length) {
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(length))));
 }
 
 Material blurFrom(TexturePage& source, const Blur& blur) {
@@ -152,11 +155,13 @@ void Glows::drawChanged() {
 /// Across into a page of its own, over the rows that the blur down then reads, and down back onto the sheet.
 void Glows::blur(Sheet& sheet) {
     const Size side = sheet.page->size();
-    double rows = 0;
-    for (const Blurring& blurring : sheet.blurrings) rows = std::max(rows, blurring.place.bottom() + blurring.reach);
+    const auto rowsRead = [](const Blurring& blurring) { return blurring.place.inset(0, -blurring.reach); };
+    Rect read = rowsRead(sheet.blurrings.front());
+    for (const Blurring& blurring : sheet.blurrings) read = read.united(rowsRead(blurring));
     // Of sides that are powers of two, as the sheet's are, which spares the driver code of its own for the blur.
-    TexturePage across(Bitmap(toInteger(side.width), static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows)))));
+    TexturePage across(Bitmap(powerOfTwoAbove(read.width), powerOfTwoAbove(read.height)));
     const Size half = across.size();
+    const Point corner{read.x, read.y};
 
     // Glows of one filter share their material, and so their draw call.
     std::shared_ptr<const Effects> effects;
@@ -168,9 +173,10 @@ void Glows::blur(Sheet& sheet) {
 
     DrawList acrossList(half);
     for (const Blurring& blurring : sheet.blurrings) {
-        const Rect read = blurring.place.inset(0, -blurring.reach);
+        const Rect rows = rowsRead(blurring);
+        const Rect target = rows.movedBy({-corner.x, -corner.y});
         acrossList.add(materialFor(*sheet.page, {.deviation = {blurring.deviation / side.width, 0}}),
-                       quadOver(read, side), read, false);
+                       quadOver(target, fractionOf(rows, side)), target, false);
     }
     _gpu.drawInto(across, acrossList);
 
@@ -180,8 +186,10 @@ void Glows::blur(Sheet& sheet) {
     DrawList down(side, std::move(places));
     effects = nullptr;
     for (const Blurring& blurring : sheet.blurrings) {
+        const Rect& place = blurring.place;
         const Blur blur{.deviation = {0, blurring.deviation / half.height}, .strength = blurring.strength};
-        down.add(materialFor(across, blur), quadOver(blurring.place, half), blurring.place, false);
+        down.add(materialFor(across, blur), quadOver(place, fractionOf(place.movedBy({-corner.x, -corner.y}), half)),
+                 place, false);
     }
     _gpu.drawInto(*sheet.page, down);
 }
