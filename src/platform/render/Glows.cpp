@@ -195,13 +195,7 @@ void Glows::blur(Sheet& sheet) {
 }
 
 std::pair<Glows::Sheet*, Rect> Glows::take(Size pixels) {
-    if (pixels.width > SHEET_SIDE || pixels.height > SHEET_SIDE) return {nullptr, {}};
-    for (const auto& sheet : _sheets) {
-        if (const auto slot = sheet->places.take(pixels)) return {sheet.get(), *slot};
-    }
-    _sheets.push_back(std::make_unique<Sheet>(
-        std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE))), Shelves(SHEET_SIDE)));
-    return take(pixels);
+    return placeOnSheets(_sheets, pixels, SHEET_SIDE);
 }
 
 void Glows::give(Glow& glow) {

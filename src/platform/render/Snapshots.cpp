@@ -103,14 +103,7 @@ void Snapshots::drawChanged() {
 }
 
 std::pair<Snapshots::Sheet*, Rect> Snapshots::take(Size pixels) {
-    const Size wanted{pixels.width + GAP, pixels.height + GAP};
-    if (wanted.width > SHEET_SIDE || wanted.height > SHEET_SIDE) return {nullptr, {}};
-    for (const auto& sheet : _sheets) {
-        if (const auto slot = sheet->places.take(wanted)) return {sheet.get(), *slot};
-    }
-    _sheets.push_back(std::make_unique<Sheet>(
-        std::make_shared<TexturePage>(Bitmap(toInteger(SHEET_SIDE), toInteger(SHEET_SIDE))), Shelves(SHEET_SIDE)));
-    return take(pixels);
+    return placeOnSheets(_sheets, {pixels.width + GAP, pixels.height + GAP}, SHEET_SIDE);
 }
 
 void Snapshots::give(Snapshot& snapshot) {
