@@ -30,12 +30,24 @@ bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
 
 } // namespace
 
-std::array<Vertex, 4> wholePageQuad(Size target) {
-    const auto width = static_cast<float>(target.width);
-    const auto height = static_cast<float>(target.height);
+std::array<Vertex, 4> quadOver(const Rect& target, const Rect& source) {
     constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const auto corner = [&](float u, float v) { return Vertex{u * width, v * height, 1, u, v, 0, 1, WHITE}; };
+    const auto corner = [&](double across, double down) {
+        const auto narrow = [](double value) { return static_cast<float>(value); };
+        return Vertex{narrow(target.x + across * target.width),
+                      narrow(target.y + down * target.height),
+                      1,
+                      narrow(source.x + across * source.width),
+                      narrow(source.y + down * source.height),
+                      0,
+                      1,
+                      WHITE};
+    };
     return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+}
+
+std::array<Vertex, 4> wholePageQuad(Size target) {
+    return quadOver(Rect::ofSize(target), {0, 0, 1, 1});
 }
 
 DrawList::DrawList(Size target, std::vector<Rect> areas)

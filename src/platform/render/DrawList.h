@@ -26,6 +26,8 @@ struct Vertex {
     Bitmap::Pixel colour;
 };
 
+/// The quad over those pixels of the target that shows that part of a page, in fractions of it, untinted.
+std::array<Vertex, 4> quadOver(const Rect& target, const Rect& source);
 /// The quad that covers a target of that size with the whole of a page, untinted.
 std::array<Vertex, 4> wholePageQuad(Size target);
 

@@ -29,22 +29,6 @@ Rect fractionOf(const Rect& pixels, Size page) {
     return {pixels.x / page.width, pixels.y / page.height, pixels.width / page.width, pixels.height / page.height};
 }
 
-/// Over those pixels of the target, showing that part of a page, in fractions of it, untinted.
-std::array<Vertex, 4> quadOver(const Rect& target, const Rect& source) {
-    constexpr Bitmap::Pixel WHITE{255, 255, 255, 255};
-    const auto corner = [&](double across, double down) {
-        return Vertex{static_cast<float>(target.x + across * target.width),
-                      static_cast<float>(target.y + down * target.height),
-                      1,
-                      static_cast<float>(source.x + across * source.width),
-                      static_cast<float>(source.y + down * source.height),
-                      0,
-                      1,
-                      WHITE};
-    };
-    return {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
-}
-
 int powerOfTwoAbove(double length) {
     return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::ceil(length))));
 }
