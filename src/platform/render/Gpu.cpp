@@ -61,7 +61,7 @@ void Gpu::drawOnSurface(const DrawList& list) {
 
 Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
     Bitmap bitmap(toInteger(list.target().width), toInteger(list.target().height), false);
-    const GpuTexture texture(bitmap, _textureCount);
+    const GpuTexture texture(bitmap, MipMaps::OFF, _textureCount);
     const Framebuffer framebuffer(texture);
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
@@ -166,9 +166,10 @@ const Program& Gpu::programFor(Program::Features features) {
 
 GpuTexture& Gpu::uploaded(TexturePage& page) {
     if (!page._uploaded && page.channels() == Channels::ALPHA) {
-        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), _textureCount);
+        page._uploaded =
+            std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), page.mipMaps(), _textureCount);
     } else if (!page._uploaded) {
-        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), _textureCount);
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), page.mipMaps(), _textureCount);
     }
     return *page._uploaded;
 }

@@ -1,5 +1,8 @@
 #include "platform/render/GpuTexture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include <GLES2/gl2.h>
@@ -8,14 +11,42 @@
 
 namespace fennimar {
 
-GpuTexture::GpuTexture(const Bitmap& pixels, const std::shared_ptr<int>& liveCount)
-    : GpuTexture(GL_RGBA, pixels.size(), pixels.data(), liveCount) {}
+namespace {
 
-GpuTexture::GpuTexture(std::span<const std::uint8_t> alpha, Size size, const std::shared_ptr<int>& liveCount)
-    : GpuTexture(GL_ALPHA, size, alpha.data(), liveCount) {}
+bool isPowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
 
-GpuTexture::GpuTexture(unsigned format, Size size, const void* data, const std::shared_ptr<int>& liveCount)
-    : _liveCount(liveCount) {
+/// Whether the driver samples mipmaps of a texture of this size. OpenGL ES 2 itself has them only for sides that are
+/// powers of two.
+bool takesMipMaps(Size size) {
+    if (isPowerOfTwo(toInteger(size.width)) && isPowerOfTwo(toInteger(size.height))) return true;
+    static const bool anySize = [] {
+        const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return (version && std::strncmp(version, "OpenGL ES 2", 11) != 0) ||
+               (extensions && std::strstr(extensions, "GL_OES_texture_npot"));
+    }();
+    return anySize;
+}
+
+std::span<const std::uint8_t> bytesOf(const Bitmap& pixels) {
+    return {reinterpret_cast<const std::uint8_t*>(pixels.data()),
+            static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()) * 4};
+}
+
+} // namespace
+
+GpuTexture::GpuTexture(const Bitmap& pixels, MipMaps mipMaps, const std::shared_ptr<int>& liveCount)
+    : GpuTexture(GL_RGBA, pixels.size(), bytesOf(pixels), mipMaps, liveCount) {}
+
+GpuTexture::GpuTexture(std::span<const std::uint8_t> alpha, Size size, MipMaps mipMaps,
+                       const std::shared_ptr<int>& liveCount)
+    : GpuTexture(GL_ALPHA, size, alpha, mipMaps, liveCount) {}
+
+GpuTexture::GpuTexture(unsigned format, Size size, std::span<const std::uint8_t> pixels, MipMaps mipMaps,
+                       const std::shared_ptr<int>& liveCount)
+    : _format(format), _size(size), _liveCount(liveCount) {
     ++*liveCount;
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
@@ -24,7 +55,11 @@ GpuTexture::GpuTexture(unsigned format, Size size, const void* data, const std::
     // Rows of one channel need not be a multiple of four bytes long.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), toInteger(size.width), toInteger(size.height), 0, format,
-                 GL_UNSIGNED_BYTE, data);
+                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    if (mipMaps == MipMaps::ON && !pixels.empty()) {
+        _hasMipMaps = takesMipMaps(size);
+        if (*_hasMipMaps) uploadMipMaps(pixels);
+    }
     bind(Sampling::SMOOTH);
 }
 
@@ -44,13 +79,70 @@ void GpuTexture::bind(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipMaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
 }
 
+// The driver could make them too, but a software driver first compiles a program for each kind of texture, which
+// held a frame up for a tenth of a second the first time that cards were dealt.
 bool GpuTexture::makeMipMaps() {
     if (!_hasMipMaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        // A driver may refuse sides that are not powers of two.
-        _hasMipMaps = glGetError() == GL_NO_ERROR;
+        _hasMipMaps = takesMipMaps(_size);
+        if (*_hasMipMaps && _format == GL_RGBA) {
+            uploadMipMaps(readBack());
+        } else if (*_hasMipMaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            _hasMipMaps = glGetError() == GL_NO_ERROR;
+        }
     }
     return *_hasMipMaps;
+}
+
+void GpuTexture::uploadMipMaps(std::span<const std::uint8_t> pixels) {
+    const int channels = _format == GL_RGBA ? 4 : 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> level;
+    Size size = _size;
+    for (GLint index = 1; size.width > 1 || size.height > 1; ++index) {
+        level = halved(pixels, size, channels);
+        pixels = level;
+        size = {std::max(1.0, std::floor(size.width / 2)), std::max(1.0, std::floor(size.height / 2))};
+        glTexImage2D(GL_TEXTURE_2D, index, static_cast<GLint>(_format), toInteger(size.width), toInteger(size.height),
+                     0, _format, GL_UNSIGNED_BYTE, level.data());
+    }
+}
+
+std::vector<std::uint8_t> GpuTexture::readBack() const {
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_size.width * _size.height) * 4);
+    glReadPixels(0, 0, toInteger(_size.width), toInteger(_size.height), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+    glDeleteFramebuffers(1, &framebuffer);
+    return pixels;
+}
+
+std::vector<std::uint8_t> GpuTexture::halved(std::span<const std::uint8_t> pixels, Size size, int channels) {
+    const auto width = static_cast<std::size_t>(size.width);
+    const auto height = static_cast<std::size_t>(size.height);
+    const std::size_t halfWidth = std::max<std::size_t>(1, width / 2);
+    const std::size_t halfHeight = std::max<std::size_t>(1, height / 2);
+    const auto step = static_cast<std::size_t>(channels);
+    std::vector<std::uint8_t> half(halfWidth * halfHeight * step);
+    std::uint8_t* out = half.data();
+    for (std::size_t y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* top = pixels.data() + 2 * y * width * step;
+        const std::uint8_t* bottom = height > 1 ? top + width * step : top;
+        const std::size_t right = width > 1 ? step : 0;
+        for (std::size_t x = 0; x < halfWidth; ++x) {
+            const std::size_t left = 2 * x * step;
+            for (std::size_t channel = left; channel < left + step; ++channel) {
+                const unsigned sum = top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 } // namespace fennimar

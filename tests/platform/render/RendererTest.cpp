@@ -5,6 +5,7 @@
 #include "platform/display/Layout.h"
 #include "platform/display/Sprite3D.h"
 #include "platform/display/TexturePage.h"
+#include "platform/render/GpuTexture.h"
 #include "platform/render/Renderer.h"
 #include "tests/support/PlatformTest.h"
 #include "tests/support/TestGraphics.h"
@@ -293,6 +294,35 @@ TEST_F(RendererTest, APageOfAlphaAloneShowsItsShapesInTheirTint) {
     text->setColour(RED);
     text->setPosition(10, 10);
     expectColours({{12, 12, RED}, {20, 12, 0x800000}, {30, 12, BLACK}});
+}
+
+TEST_F(RendererTest, APageOfAlphaWithMipMapsShowsItsMeanWhenShrunk) {
+    Bitmap stripes(64, 64);
+    for (double x = 0; x < 64; x += 4) stripes.fill({x, 0, 1, 64}, WHITE);
+    const auto page = std::make_shared<TexturePage>(stripes, MipMaps::ON, Channels::ALPHA);
+    const auto text = stage().addChild(make<Image>(make<Texture>(page, Rect{0, 0, 64, 64}, 1)));
+    text->setColour(RED);
+    text->setScale(1.0 / 4);
+    expectColours({{4, 4, 0x400000}, {12, 12, 0x400000}});
+}
+
+TEST(MipMaps, EachPixelIsTheMeanOfFourAndAnOddLastColumnOrRowIsLeftOut) {
+    struct Case {
+        std::vector<std::uint8_t> pixels;
+        Size size;
+        int channels;
+        std::vector<std::uint8_t> half;
+    };
+    const Case cases[] = {
+        {{0, 4, 8, 12}, {2, 2}, 1, {6}},
+        {{0, 8, 90, 4, 12, 90, 200, 200, 200}, {3, 3}, 1, {6}},
+        {{10, 20, 90}, {3, 1}, 1, {15}},
+        {{10, 20, 90}, {1, 3}, 1, {15}},
+        {{7}, {1, 1}, 1, {7}},
+        {{0, 255, 1, 0, 4, 255, 1, 0, 8, 255, 2, 0, 12, 255, 2, 1}, {2, 2}, 4, {6, 255, 2, 0}},
+    };
+    for (const auto& [pixels, size, channels, half] : cases)
+        EXPECT_EQ(GpuTexture::halved(pixels, size, channels), half) << size.width << " x " << size.height;
 }
 
 TEST_F(RendererTest, MergingBatchesNeverChangesWhatIsOnTop) {
