@@ -142,7 +142,7 @@ void Gpu::bindPages(const Material& material) {
     const auto bind = [this](int unit, TexturePage* page, Sampling sampling) {
         if (!page) return;
         glActiveTexture(GL_TEXTURE0 + unit);
-        uploaded(*page).bind(sampling);
+        uploaded(*page, sampling).bind(sampling);
     };
     const int masks = Program::Features::of(material).masks;
     for (int index = 0; index < masks; ++index) bind(1 + index, material.effects->masks[index].page, Sampling::SMOOTH);
@@ -164,12 +164,14 @@ const Program& Gpu::programFor(Program::Features features) {
     return _programs.try_emplace(features, features).first->second;
 }
 
-GpuTexture& Gpu::uploaded(TexturePage& page) {
+GpuTexture& Gpu::uploaded(TexturePage& page, Sampling firstUse) {
+    // The pixels are still at hand to make the mipmaps from.
+    const MipMaps mipMaps = firstUse == Sampling::MIP_MAPPED ? MipMaps::ON : page.mipMaps();
     if (!page._uploaded && page.channels() == Channels::ALPHA) {
         page._uploaded =
-            std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), page.mipMaps(), _textureCount);
+            std::make_shared<GpuTexture>(std::exchange(page._alpha, {}), page.size(), mipMaps, _textureCount);
     } else if (!page._uploaded) {
-        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), page.mipMaps(), _textureCount);
+        page._uploaded = std::make_shared<GpuTexture>(std::exchange(page._pixels, {}), mipMaps, _textureCount);
     }
     return *page._uploaded;
 }

@@ -45,7 +45,7 @@ private:
     void bindPages(const Material& material);
     void drawQuads(std::span<const Vertex> vertices);
     const Program& programFor(Program::Features features);
-    GpuTexture& uploaded(TexturePage& page);
+    GpuTexture& uploaded(TexturePage& page, Sampling firstUse = Sampling::SMOOTH);
 
     std::map<Program::Features, Program> _programs;
     std::vector<std::uint16_t> _indexes;

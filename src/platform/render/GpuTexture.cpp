@@ -30,6 +30,29 @@ bool takesMipMaps(Size size) {
     return anySize;
 }
 
+/// As `GpuTexture::halved`, for pixels of this many bytes.
+template <std::size_t CHANNELS>
+std::vector<std::uint8_t> halvedOf(std::span<const std::uint8_t> pixels, Size size) {
+    const auto width = static_cast<std::size_t>(size.width);
+    const auto height = static_cast<std::size_t>(size.height);
+    const std::size_t halfWidth = std::max<std::size_t>(1, width / 2);
+    const std::size_t halfHeight = std::max<std::size_t>(1, height / 2);
+    const std::size_t right = width > 1 ? CHANNELS : 0;
+    std::vector<std::uint8_t> half(halfWidth * halfHeight * CHANNELS);
+    std::uint8_t* out = half.data();
+    for (std::size_t y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* top = pixels.data() + 2 * y * width * CHANNELS;
+        const std::uint8_t* bottom = height > 1 ? top + width * CHANNELS : top;
+        for (std::size_t x = 0; x < halfWidth; ++x, top += 2 * CHANNELS, bottom += 2 * CHANNELS) {
+            for (std::size_t channel = 0; channel < CHANNELS; ++channel) {
+                const unsigned sum = top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right];
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 std::span<const std::uint8_t> bytesOf(const Bitmap& pixels) {
     return {reinterpret_cast<const std::uint8_t*>(pixels.data()),
             static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()) * 4};
@@ -123,26 +146,7 @@ std::vector<std::uint8_t> GpuTexture::readBack() const {
 }
 
 std::vector<std::uint8_t> GpuTexture::halved(std::span<const std::uint8_t> pixels, Size size, int channels) {
-    const auto width = static_cast<std::size_t>(size.width);
-    const auto height = static_cast<std::size_t>(size.height);
-    const std::size_t halfWidth = std::max<std::size_t>(1, width / 2);
-    const std::size_t halfHeight = std::max<std::size_t>(1, height / 2);
-    const auto step = static_cast<std::size_t>(channels);
-    std::vector<std::uint8_t> half(halfWidth * halfHeight * step);
-    std::uint8_t* out = half.data();
-    for (std::size_t y = 0; y < halfHeight; ++y) {
-        const std::uint8_t* top = pixels.data() + 2 * y * width * step;
-        const std::uint8_t* bottom = height > 1 ? top + width * step : top;
-        const std::size_t right = width > 1 ? step : 0;
-        for (std::size_t x = 0; x < halfWidth; ++x) {
-            const std::size_t left = 2 * x * step;
-            for (std::size_t channel = left; channel < left + step; ++channel) {
-                const unsigned sum = top[channel] + top[channel + right] + bottom[channel] + bottom[channel + right];
-                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
-            }
-        }
-    }
-    return half;
+    return channels == 4 ? halvedOf<4>(pixels, size) : halvedOf<1>(pixels, size);
 }
 
 } // namespace fennimar
