@@ -26,7 +26,12 @@ public:
     }
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
-    ~Framebuffer() { glDeleteFramebuffers(1, &_id); }
+    ~Framebuffer() {
+        // What was drawn goes to the driver now: left waiting, a software driver waited for it at each later draw
+        // from the texture.
+        glFlush();
+        glDeleteFramebuffers(1, &_id);
+    }
 
 private:
     GLuint _id = 0;

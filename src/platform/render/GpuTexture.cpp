@@ -71,18 +71,18 @@ GpuTexture::GpuTexture(unsigned format, Size size, std::span<const std::uint8_t>
                        const std::shared_ptr<int>& liveCount)
     : _format(format), _size(size), _liveCount(liveCount) {
     ++*liveCount;
+    if (mipMaps == MipMaps::ON) _hasMipMaps = takesMipMaps(size);
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // So told, the driver keeps room for all the levels from the start.
+    if (_hasMipMaps == true) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     // Rows of one channel need not be a multiple of four bytes long.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), toInteger(size.width), toInteger(size.height), 0, format,
-                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
-    if (mipMaps == MipMaps::ON && !pixels.empty()) {
-        _hasMipMaps = takesMipMaps(size);
-        if (*_hasMipMaps) uploadMipMaps(pixels);
-    }
+                 GL_UNSIGNED_BYTE, pixels.data());
+    if (_hasMipMaps == true) uploadMipMaps(pixels);
     bind(Sampling::SMOOTH);
 }
 
