@@ -102,21 +102,17 @@ void GpuTexture::bind(Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipMaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
 }
 
-// The driver could make them too, but a software driver first compiles a program for each kind of texture, which
-// held a frame up for a tenth of a second the first time that cards were dealt.
 bool GpuTexture::makeMipMaps() {
     if (!_hasMipMaps) {
-        _hasMipMaps = takesMipMaps(_size);
-        if (*_hasMipMaps && _format == GL_RGBA) {
-            uploadMipMaps(readBack());
-        } else if (*_hasMipMaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            _hasMipMaps = glGetError() == GL_NO_ERROR;
-        }
+        glGenerateMipmap(GL_TEXTURE_2D);
+        // A driver may refuse sides that are not powers of two.
+        _hasMipMaps = glGetError() == GL_NO_ERROR;
     }
     return *_hasMipMaps;
 }
 
+// The driver makes them too, but a software driver first compiles a program for each kind of texture, which held a
+// frame up for a tenth of a second the first time that cards were dealt.
 void GpuTexture::uploadMipMaps(std::span<const std::uint8_t> pixels) {
     const int channels = _format == GL_RGBA ? 4 : 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -129,20 +125,6 @@ void GpuTexture::uploadMipMaps(std::span<const std::uint8_t> pixels) {
         glTexImage2D(GL_TEXTURE_2D, index, static_cast<GLint>(_format), toInteger(size.width), toInteger(size.height),
                      0, _format, GL_UNSIGNED_BYTE, level.data());
     }
-}
-
-std::vector<std::uint8_t> GpuTexture::readBack() const {
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _id, 0);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(_size.width * _size.height) * 4);
-    glReadPixels(0, 0, toInteger(_size.width), toInteger(_size.height), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
-    glDeleteFramebuffers(1, &framebuffer);
-    return pixels;
 }
 
 std::vector<std::uint8_t> GpuTexture::halved(std::span<const std::uint8_t> pixels, Size size, int channels) {

@@ -24,7 +24,7 @@ public:
     ~GpuTexture();
 
     unsigned id() const { return _id; }
-    /// To the active texture unit. Mipmaps not yet made are made when they are first asked for.
+    /// To the active texture unit. Mipmaps not yet made are made by the driver when they are first asked for.
     void bind(Sampling sampling);
 
     /// The next smaller mipmap level of pixels of `channels` bytes each: half as wide and high, down to one pixel,
@@ -37,8 +37,6 @@ private:
     bool makeMipMaps();
     /// Each level below the first, made from the first.
     void uploadMipMaps(std::span<const std::uint8_t> pixels);
-    /// The pixels of the first level, read back from the context.
-    std::vector<std::uint8_t> readBack() const;
 
     unsigned _id = 0;
     unsigned _format = 0;
