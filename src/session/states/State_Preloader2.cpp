@@ -21,6 +21,8 @@ void enqueuePicturesAndFonts(AssetStore& assets) {
     assets.enqueue(fmt::format("assets/gfx/{}x/main", Kernel::scaleFactor));
     assets.enqueue(fmt::format("assets/gfx/{}x/header", Kernel::scaleFactor));
     assets.setUseMipMaps(true);
+    // Cards are drawn far smaller than their pictures, at the seats and as they turn.
+    assets.enqueue(fmt::format("assets/gfx/{}x/cards", Kernel::scaleFactor));
     assets.enqueue("assets/font_yolt");
     assets.setUseMipMaps(false);
 }
