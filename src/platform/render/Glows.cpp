@@ -127,9 +127,7 @@ void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) 
 void Glows::drawChanged() {
     for (const auto& sheet : _sheets) {
         if (sheet->blurrings.empty()) continue;
-        DrawList silhouettes(sheet->page->size(), std::exchange(sheet->slots, {}));
-        for (const Scene& silhouette : sheet->silhouettes) silhouette.drawInto(silhouettes);
-        _gpu.drawInto(*sheet->page, silhouettes);
+        _gpu.drawInto(*sheet->page, listOf(sheet->page->size(), std::exchange(sheet->slots, {}), sheet->silhouettes));
         sheet->silhouettes.clear();
         blur(*sheet);
         sheet->blurrings.clear();

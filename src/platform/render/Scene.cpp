@@ -7,6 +7,7 @@
 #include <optional>
 #include <ranges>
 #include <type_traits>
+#include <utility>
 
 #include "platform/display/TexturePage.h"
 
@@ -349,6 +350,12 @@ void Scene::drawInto(DrawList& list) const {
             if (!touching.empty()) list.add(std::move(material), touching, seen, drawing.isOpaque);
         }
     }
+}
+
+DrawList listOf(Size target, std::vector<Rect> areas, std::span<const Scene> scenes) {
+    DrawList list(target, std::move(areas));
+    for (const Scene& scene : scenes) scene.drawInto(list);
+    return list;
 }
 
 } // namespace fennimar

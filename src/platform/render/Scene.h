@@ -66,4 +66,8 @@ private:
     std::vector<Vertex> _vertices;
 };
 
+/// Scenes drawn each within its own of the areas of a target, as the shared pages draw what changed on them, in one
+/// list.
+DrawList listOf(Size target, std::vector<Rect> areas, std::span<const Scene> scenes);
+
 } // namespace fennimar

@@ -95,9 +95,7 @@ bool Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) 
 void Snapshots::drawChanged() {
     for (const auto& sheet : _sheets) {
         if (sheet->changes.empty()) continue;
-        DrawList changes(sheet->page->size(), std::exchange(sheet->slots, {}));
-        for (const Scene& change : sheet->changes) change.drawInto(changes);
-        _gpu.drawInto(*sheet->page, changes);
+        _gpu.drawInto(*sheet->page, listOf(sheet->page->size(), std::exchange(sheet->slots, {}), sheet->changes));
         sheet->changes.clear();
     }
 }
