@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/display/Projection.h"
@@ -21,9 +22,12 @@ bool liesOnItsSide(double angle) {
     return std::abs(std::sin(angle)) > std::abs(std::cos(angle));
 }
 
+/// Every revision is new, so that an object made where one was disposed never seems to paint as that one did.
+std::atomic<std::uint64_t> lastRevision{0};
+
 } // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() : _revision(++lastRevision) {}
 DisplayObject::~DisplayObject() = default;
 
 template <class T>
@@ -191,7 +195,7 @@ Object* DisplayObject::eventParent() const {
 void DisplayObject::requestRedraw() {
     if (_masked && _masked->_parent) _masked->_parent->requestRedraw();
     for (DisplayObject* object = this; object; object = object->_parent) {
-        ++object->_revision;
+        object->_revision = ++lastRevision;
         if (!object->_visible || object->_alpha == 0) return;
     }
 }

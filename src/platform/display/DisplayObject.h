@@ -125,7 +125,7 @@ public:
     virtual void paint(Painter&) {}
     /// Whether it is turned out of its parent's plane.
     virtual bool hasDepth() const { return false; }
-    /// Changes whenever what it paints does.
+    /// Changes whenever what it paints does, to a value that no object has had before.
     std::uint64_t revision() const { return _revision; }
 
 protected:

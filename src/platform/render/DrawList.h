@@ -38,6 +38,8 @@ struct ShapedMask {
     Rect source;
     /// From the target's pixels to the mask, taken as a unit square.
     Projection fromTarget;
+
+    bool operator==(const ShapedMask&) const = default;
 };
 
 /// One direction of a blur of the alpha channel.
@@ -45,6 +47,8 @@ struct Blur {
     /// The standard deviation, in fractions of the page.
     Point deviation;
     double strength = 1;
+
+    bool operator==(const Blur&) const = default;
 };
 
 /// The work on each pixel beyond texture and tint.
@@ -52,6 +56,8 @@ struct Effects {
     std::vector<ShapedMask> masks;
     std::optional<ColourMatrixFilter> recolouring;
     std::optional<Blur> blur;
+
+    bool operator==(const Effects&) const = default;
 };
 
 enum class Sampling { NEAREST, SMOOTH, MIP_MAPPED };

@@ -9,6 +9,7 @@
 #include "platform/render/Damage.h"
 #include "platform/render/Glows.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/PaintCache.h"
 #include "platform/render/Scene.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/Snapshots.h"
@@ -39,6 +40,7 @@ struct Renderer::Parts {
     std::shared_ptr<TexturePage> kept;
     std::shared_ptr<TexturePage> aside;
     Scene::Counts lastScene;
+    PaintCache painted;
 };
 
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
@@ -62,9 +64,11 @@ void Renderer::attach(Stage& stage) {
 bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
     Parts& parts = *_parts;
     const auto began = std::chrono::steady_clock::now();
-    const Scene scene = prepare(stage, surface, picture);
     const bool isWhole = stage.takeWholeRedraw() || _drawn != &stage || surface != parts.surface ||
                          picture != parts.picture || (age == UNKNOWN_AGE && !parts.kept);
+    // What is drawn whole is painted afresh, and so is what follows it.
+    if (isWhole) parts.painted.forget();
+    Scene scene = prepare(stage, surface, picture, true, &parts.painted);
     _drawn = &stage;
     parts.surface = surface;
     parts.picture = picture;
@@ -75,7 +79,15 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
 
     _statistics = {.preparationSeconds = preparation};
     _changed.clear();
-    if (damage.empty()) return false;
+    const bool changes = !damage.empty();
+    if (changes) drawDamage(scene, std::move(damage), isWhole, age);
+    parts.painted.endFrame(std::move(scene));
+    return changes;
+}
+
+void Renderer::drawDamage(const Scene& scene, std::vector<Rect> damage, bool isWhole, int age) {
+    Parts& parts = *_parts;
+    const Size surface = parts.surface;
     if (age == UNKNOWN_AGE) {
         if (!parts.kept || parts.kept->size() != surface) parts.kept = blankPage(surface);
         DrawList list(surface, std::move(damage));
@@ -94,7 +106,6 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
         parts.gpu.drawOnSurface(list);
     }
     ++_framesDrawn;
-    return true;
 }
 
 bool Renderer::draw(Stage& stage) {
@@ -137,7 +148,7 @@ int Renderer::textureCount() const {
     return _parts->gpu.textureCount();
 }
 
-Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool isShown) {
+Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool isShown, PaintCache* cache) {
     const auto began = std::chrono::steady_clock::now();
     const Size screen = stage.screenSize();
     const Matrix toSurface{picture.width / screen.width, 0, 0, picture.height / screen.height, picture.x, picture.y};
@@ -149,7 +160,8 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
         _parts->glows.beginFrame(stage.contentScale());
         _parts->snapshots.beginFrame();
     }
-    ScenePainter(scene, _parts->glows, &_parts->snapshots).paint(stage, toSurface * stage.toScreen(), picture);
+    if (cache) cache->beginFrame(scene);
+    ScenePainter(scene, _parts->glows, &_parts->snapshots, cache).paint(stage, toSurface * stage.toScreen(), picture);
     _parts->glows.drawChanged();
     _parts->snapshots.drawChanged();
     scene.cull();

@@ -10,6 +10,7 @@
 namespace fennimar {
 
 class DrawList;
+class PaintCache;
 class Scene;
 class Stage;
 
@@ -61,7 +62,9 @@ public:
 private:
     struct Parts;
 
-    Scene prepare(Stage& stage, Size surface, const Rect& picture, bool isShown = true);
+    /// With `cache`, what still paints as in the last frame drawn is copied from it.
+    Scene prepare(Stage& stage, Size surface, const Rect& picture, bool isShown = true, PaintCache* cache = nullptr);
+    void drawDamage(const Scene& scene, std::vector<Rect> damage, bool isWhole, int age);
     /// The areas of the surface that the frame must draw, given those that changed.
     std::vector<Rect> areasToDraw(std::vector<Rect> damage, bool isWhole, int age);
     void count(const DrawList& list);

@@ -301,6 +301,16 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
     }
 }
 
+void Scene::append(const Scene& other, std::size_t first, std::size_t end) {
+    for (std::size_t index = first; index < end; ++index) {
+        const Drawing& drawing = other._drawings[index];
+        const std::span<const Vertex> vertices = other.verticesOf(drawing);
+        _drawings.push_back(drawing);
+        _drawings.back().first = _vertices.size();
+        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    }
+}
+
 void Scene::cull() {
     std::vector<Rect> covers;
     for (Drawing& drawing : std::views::reverse(_drawings)) {

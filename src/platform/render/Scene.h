@@ -49,6 +49,8 @@ public:
 
     void add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
              const Rect& extent, bool isOpaque);
+    /// Adds drawings `first` to `end` of another scene of the same target.
+    void append(const Scene& other, std::size_t first, std::size_t end);
     /// Hides each drawing that an opaque one drawn after it covers wholly.
     void cull();
     /// Puts what touches the list's area into it, cut off at the area's edges.

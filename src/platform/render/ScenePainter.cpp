@@ -1,10 +1,13 @@
 #include "platform/render/ScenePainter.h"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
 
 #include "platform/display/Image.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/Glows.h"
+#include "platform/render/PaintCache.h"
 #include "platform/render/Snapshots.h"
 
 namespace fennimar {
@@ -54,19 +57,33 @@ void ScenePainter::drawChild(DisplayObject& child) {
     _state.object = &child;
     _state.runs = 0;
     const bool isSnapshot = _snapshots && child.isDrawnOnce() && _state.toTarget.isAxisAligned();
-    if (child.mask() && !isSnapshot) applyMask(*child.mask());
-
-    if (!_state.clip.isEmpty()) {
-        if (const auto* recolouring = std::get_if<ColourMatrixFilter>(&child.filter())) applyRecolouring(*recolouring);
-        if (const auto* glow = std::get_if<GlowFilter>(&child.filter())) {
-            if (const auto patch = _glows.of(child, *glow)) draw({&*patch, 1}, {});
-        }
-        if (!isSnapshot || !drawSnapshot(child)) {
-            if (isSnapshot && child.mask()) applyMask(*child.mask());
-            if (!_state.clip.isEmpty()) child.paint(*this);
-        }
+    // A mask, a glow or a snapshot looks as more than the object's revision tells: a mask may move with its own parent,
+    // and the places of glows and snapshots on their shared pages come and go.
+    const bool followsRevision = !child.mask() && !isSnapshot && !std::holds_alternative<GlowFilter>(child.filter());
+    if (!_cache) {
+        paintChild(child, isSnapshot);
+    } else if (PaintCache::Placement placement{_state.toTarget, _state.alpha, _state.clip, _state.effects};
+               !followsRevision || !_cache->reuse(child, placement)) {
+        const std::size_t entry = _cache->begin();
+        const bool mayReuse = std::exchange(_mayReuse, followsRevision);
+        paintChild(child, isSnapshot);
+        _cache->end(entry, child, std::move(placement), _mayReuse);
+        _mayReuse = mayReuse && _mayReuse;
     }
     _state = std::move(outer);
+}
+
+void ScenePainter::paintChild(DisplayObject& child, bool isSnapshot) {
+    if (child.mask() && !isSnapshot) applyMask(*child.mask());
+    if (_state.clip.isEmpty()) return;
+    if (const auto* recolouring = std::get_if<ColourMatrixFilter>(&child.filter())) applyRecolouring(*recolouring);
+    if (const auto* glow = std::get_if<GlowFilter>(&child.filter())) {
+        if (const auto patch = _glows.of(child, *glow)) draw({&*patch, 1}, {});
+    }
+    if (!isSnapshot || !drawSnapshot(child)) {
+        if (isSnapshot && child.mask()) applyMask(*child.mask());
+        if (!_state.clip.isEmpty()) child.paint(*this);
+    }
 }
 
 Projection ScenePainter::projectionOf(const DisplayObject& object) const {

@@ -7,14 +7,16 @@
 namespace fennimar {
 
 class Glows;
+class PaintCache;
 class Snapshots;
 
 /// Walks a display tree and puts what it shows into a scene.
 class ScenePainter final : public Painter {
 public:
-    /// Without `snapshots`, objects that are drawn once are painted as any other.
-    ScenePainter(Scene& scene, Glows& glows, Snapshots* snapshots = nullptr)
-        : _scene(scene), _glows(glows), _snapshots(snapshots) {}
+    /// Without `snapshots`, objects that are drawn once are painted as any other; with `cache`, what the last frame
+    /// drew of an object that paints as it did is copied from there.
+    ScenePainter(Scene& scene, Glows& glows, Snapshots* snapshots = nullptr, PaintCache* cache = nullptr)
+        : _scene(scene), _glows(glows), _snapshots(snapshots), _cache(cache) {}
 
     /// Paints what `root` holds, without its own alpha, mask or filter, within `clip` of the target.
     void paint(DisplayObject& root, const Matrix& toTarget, const Rect& clip);
@@ -25,6 +27,7 @@ public:
     void drawChild(DisplayObject& child) override;
 
 private:
+    void paintChild(DisplayObject& child, bool isSnapshot);
     /// What an object takes over from its ancestors.
     struct State {
         Projection toTarget;
@@ -49,6 +52,9 @@ private:
     Scene& _scene;
     Glows& _glows;
     Snapshots* _snapshots;
+    PaintCache* _cache;
+    /// Whether what the object being painted has drawn so far follows only from its revision and its placement.
+    bool _mayReuse = true;
     Projection _stageToTarget;
     State _state;
     Mesh _mesh;

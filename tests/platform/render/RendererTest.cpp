@@ -385,6 +385,57 @@ TEST_F(RendererTest, AFrameDrawnWhereItChangedEqualsItDrawnWhole) {
     }
 }
 
+/// Counts how often it is painted.
+class CountedQuad : public Quad {
+public:
+    using Quad::Quad;
+    void paint(Painter& painter) override {
+        ++paints;
+        Quad::paint(painter);
+    }
+    int paints = 0;
+};
+
+// What paints as it did, from where it did, is copied from the last frame; what moves with its parent, or is seen
+// through a mask that moves with its own, is painted again.
+TEST_F(RendererTest, WhatPaintsAsBeforeIsCopiedFromTheLastFrameAndFollowsWhatMoves) {
+    const auto group = stage().addChild(make<Sprite>());
+    const auto still = group->addChild(make<CountedQuad>(Rect{10, 10, 20, 20}, RED));
+    const auto changing = group->addChild(make<Quad>(Rect{40, 10, 20, 20}, GREEN));
+    const auto frame = stage().addChild(make<Sprite>());
+    const auto window = frame->addChild(make<Quad>(Rect{100, 20, 30, 30}));
+    const auto seen = stage().addChild(make<Quad>(Rect{90, 10, 60, 60}, BLUE));
+    seen->setMask(window.get());
+    renderer.draw(stage());
+    const auto expectSameAsWhole = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Bitmap kept = renderer.keptFrame();
+        stage().redrawWhole();
+        renderer.draw(stage());
+        EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+    };
+
+    const int paints = still->paints;
+    changing->setColour(WHITE);
+    EXPECT_TRUE(renderer.draw(stage()));
+    EXPECT_EQ(still->paints, paints);
+    expectSameAsWhole("a sibling changed");
+
+    group->setX(7);
+    renderer.draw(stage());
+    expectSameAsWhole("the group moved");
+    frame->setY(25);
+    renderer.draw(stage());
+    expectSameAsWhole("the mask's own parent moved");
+    group->setFilter(ColourMatrixFilter::grey());
+    renderer.draw(stage());
+    expectSameAsWhole("the group was recoloured");
+    group->setChildIndex(*changing, 0);
+    changing->setX(-15);
+    renderer.draw(stage());
+    expectSameAsWhole("the two changed places");
+}
+
 // A long bar across and another down damage two areas that cross; what lies where they cross is drawn once.
 TEST_F(RendererTest, ChangedAreasThatCrossAreDrawnOnce) {
     const auto across = stage().addChild(make<Quad>(Rect{0, 48, 200, 3}, GREEN));
