@@ -20,6 +20,14 @@ Json unpack(std::string_view bytes) {
     return length <= bytes.size() ? Json::read(bytes.substr(0, length)) : Json();
 }
 
+/// An address without the port that it may end with: the same server may listen on another port from one start to the
+/// next, as the local one does when its usual port is taken, and still hold the account.
+std::string_view hostOf(std::string_view address) {
+    if (address.starts_with('[')) return address.substr(0, address.find(']') + 1);
+    const std::size_t colon = address.find(':');
+    return colon == address.rfind(':') ? address.substr(0, colon) : address;
+}
+
 std::string pack(const std::string& text) {
     return std::string{static_cast<char>(text.size() >> 8U), static_cast<char>(text.size() & 0xFFU)} + text;
 }
@@ -36,7 +44,7 @@ StoredGuest StoredGuest::read() {
 
     const Json record = unpack(file.content);
     const std::string server = record["ip"].text();
-    if (!record.isObject() || (!server.empty() && server != Config::SERVER_IP)) return {};
+    if (!record.isObject() || (!server.empty() && hostOf(server) != hostOf(Config::SERVER_IP))) return {};
     return {Status::ACCEPTED, record["userId"].text(), record["password"].text(), record["isFacebook"].flag()};
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/State_Lobby.h"
+#include "platform/core/Json.h"
 #include "platform/core/Trace.h"
 #include "platform/kit/Button.h"
 #include "platform/runtime/storage/Storage.h"
@@ -256,6 +257,21 @@ TEST_F(SignIn, CredentialsThatAreDamagedOrOfAnotherServerAreDeletedUnsent) {
         EXPECT_FALSE(StoredGuest::exists());
     }
     EXPECT_EQ(site.count(SESSION), 0);
+}
+
+// The local server takes another port when its usual one is busy, with the same accounts.
+TEST_F(SignIn, CredentialsOfTheSameServerOnAnotherPortStillLogIn) {
+    const auto guest = storeGuest();
+    const std::string elsewhere = Config::SERVER_IP.substr(0, Config::SERVER_IP.rfind(':')) + ":8081";
+    ASSERT_NE(elsewhere, Config::SERVER_IP);
+    const std::string record =
+        Json::object(
+            {{"userId", server::field(guest.id)}, {"password", guest.token}, {"isFacebook", false}, {"ip", elsewhere}})
+            .dump();
+    ASSERT_TRUE(storage().write("user.txt", std::string{'\0', static_cast<char>(record.size())} + record));
+    start();
+    waitForLobby();
+    EXPECT_TRUE(StoredGuest::exists());
 }
 
 TEST_F(SignIn, ARefusedLoginLeadsBackToTheGateAndABanNowhere) {
