@@ -66,7 +66,7 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
     const auto began = std::chrono::steady_clock::now();
     const bool isWhole = stage.takeWholeRedraw() || _drawn != &stage || surface != parts.surface ||
                          picture != parts.picture || (age == UNKNOWN_AGE && !parts.kept);
-    // What is drawn whole is painted afresh, and so is what follows it.
+    // A frame drawn whole is walked afresh, and the frames after it copy from it.
     if (isWhole) parts.painted.forget();
     Scene scene = prepare(stage, surface, picture, true, &parts.painted);
     _drawn = &stage;
