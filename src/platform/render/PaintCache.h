@@ -14,7 +14,7 @@ class DisplayObject;
 
 /// What each object drew into the last frame's scene, so that one that paints as it did, from where it did, is copied
 /// from there into the next scene rather than walked and painted again. Most of a busy table stands still between two
-/// frames, and walking it cost as much as the driver's work on what did change.
+/// frames, and walking all of it had been most of the game's own work on a frame.
 ///
 /// An object's revision tells whether what it paints changed; only objects whose drawings follow from that and from
 /// where they stand are kept, so not those with a mask, a glow or a snapshot, whose look depends on more.
