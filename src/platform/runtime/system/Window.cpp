@@ -1,13 +1,16 @@
 #include "platform/runtime/system/Window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -73,7 +76,22 @@ struct Window::Surface {
     PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
     bool isPreserved = false;
     bool tellsAge = false;
+    /// Shown by copying what changed into the window, where a swap would send it all of the surface.
+    bool copiesOut = false;
+    /// The pixels read back from the surface and converted for the window, kept from frame to frame.
+    std::vector<std::uint8_t> read;
+    std::vector<std::uint8_t> converted;
 };
+
+namespace {
+
+bool isSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
+} // namespace
 
 Window::Surface::Surface() {
     // An off-screen surface is never swapped, so it keeps what was drawn on it.
@@ -108,6 +126,12 @@ Window::Surface::Surface() {
     } else if (has("EGL_EXT_swap_buffers_with_damage")) {
         swapWithDamage = eglFunction<PFNEGLSWAPBUFFERSWITHDAMAGEEXTPROC>("eglSwapBuffersWithDamageEXT");
     }
+    // A software renderer on X sends the window all of its surface at each swap, some 4 MB a frame, however little
+    // changed. Its surface is the frame kept in memory, so what changed is read from it and put into the window
+    // through a shared image, and the surface is never swapped.
+    copiesOut =
+        isPreserved && !swapWithDamage && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && isSoftware();
+    if (copiesOut) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Video::Video(Visibility visibility) {
@@ -233,6 +257,7 @@ int Window::surfaceAge() const {
 }
 
 void Window::present(std::span<const Rect> changed) {
+    if (_surface->copiesOut && copyOut(changed)) return;
     if (!_surface->swapWithDamage || changed.empty()) return SDL_GL_SwapWindow(_window.get());
     // EGL counts the rows upwards.
     const int height = drawableSize().height;
@@ -244,6 +269,35 @@ void Window::present(std::span<const Rect> changed) {
                                    toInteger(pixels.height)});
     }
     _surface->swapWithDamage(_surface->display, _surface->surface, rects.data(), static_cast<EGLint>(changed.size()));
+}
+
+bool Window::copyOut(std::span<const Rect> changed) {
+    const PixelSize size = drawableSize();
+    SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
+    if (!shown || shown->w != size.width || shown->h != size.height || shown->format->BytesPerPixel != 4) return false;
+    const Rect whole = Rect::ofSize({static_cast<double>(size.width), static_cast<double>(size.height)});
+    std::vector<SDL_Rect> rects;
+    for (const Rect& area : changed.empty() ? std::span(&whole, 1) : changed) {
+        const Rect pixels = area.rounded().intersection(whole);
+        if (pixels.isEmpty()) continue;
+        const SDL_Rect rect{toInteger(pixels.x), toInteger(pixels.y), toInteger(pixels.width),
+                            toInteger(pixels.height)};
+        const auto rowBytes = static_cast<std::size_t>(rect.w) * 4;
+        const auto bytes = rowBytes * static_cast<std::size_t>(rect.h);
+        _surface->read.resize(bytes);
+        _surface->converted.resize(bytes);
+        // The surface counts its rows upwards.
+        glReadPixels(rect.x, size.height - rect.y - rect.h, rect.w, rect.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                     _surface->read.data());
+        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, _surface->read.data(), static_cast<int>(rowBytes),
+                          shown->format->format, _surface->converted.data(), static_cast<int>(rowBytes));
+        auto* target = static_cast<std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(rect.y) * shown->pitch +
+                       static_cast<std::ptrdiff_t>(rect.x) * 4;
+        for (int row = rect.h - 1; row >= 0; --row, target += shown->pitch)
+            std::memcpy(target, _surface->converted.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
+        rects.push_back(rect);
+    }
+    return SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size())) == 0;
 }
 
 Rect Window::pictureIn(PixelSize area) const {

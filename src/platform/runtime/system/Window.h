@@ -65,6 +65,8 @@ private:
     /// What the system's surface can do beyond a plain swap.
     struct Surface;
 
+    /// Shows what changed by copying it into the window; false where the window cannot take it so.
+    bool copyOut(std::span<const Rect> changed);
     Rect pictureIn(PixelSize area) const;
     PixelSize windowSize() const;
 
