@@ -62,6 +62,8 @@ SharedTextFormat BitmapFontTextRenderer::currentTextFormat() const {
 
 void BitmapFontTextRenderer::setTextStroke(bool addStroke, Rgb colour, double radius) {
     change(_stroke, addStroke ? std::optional(Stroke{colour, radius}) : std::nullopt, Invalid::STYLES);
+    // An outline is eight more copies of every glyph; kept as one picture, the text costs a frame a single quad.
+    _characterBatch->setDrawnOnce(addStroke);
 }
 
 void BitmapFontTextRenderer::setPixelSnapping(bool snapping) {

@@ -140,10 +140,11 @@ TEST_F(BitmapText, LinesAreCentredOnWholeUnitsAndThoseThatPassTheHeightAreCut) {
     EXPECT_EQ(places(*renderer), "3,0 3,20 6,40");
 }
 
-TEST_F(BitmapText, AStrokeSurroundsEachGlyphWithoutChangingTheSize) {
+TEST_F(BitmapText, AStrokeSurroundsEachGlyphWithoutChangingTheSizeAndIsDrawnAsOnePicture) {
     const auto renderer = make<BitmapFontTextRenderer>(format());
     renderer->setText("a");
     renderer->validate();
+    EXPECT_FALSE(renderer->childAt(0)->isDrawnOnce());
 
     renderer->setTextStroke(true, 0x102030, 10);
 
@@ -151,6 +152,10 @@ TEST_F(BitmapText, AStrokeSurroundsEachGlyphWithoutChangingTheSize) {
     EXPECT_EQ(drawn(*renderer).front().tint, 0x102030u);
     EXPECT_EQ(drawn(*renderer).back().tint, 0xFFFFFFu);
     EXPECT_EQ(renderer->size(), (Size{8, 20}));
+    EXPECT_TRUE(renderer->childAt(0)->isDrawnOnce());
+
+    renderer->setTextStroke(false);
+    EXPECT_FALSE(renderer->childAt(0)->isDrawnOnce());
 }
 
 TEST_F(BitmapText, TheFormatFollowsTheOwnersStateAndChangesMadeInPlace) {
