@@ -37,6 +37,18 @@ double costOf(const Rect& a, const Rect& b) {
     return a.intersects(b) ? 0 : wasteOf(a, b);
 }
 
+/// What of `rect` lies outside `hole`, in up to four rectangles.
+std::vector<Rect> partsOutside(const Rect& rect, const Rect& hole) {
+    const Rect cut = rect.intersection(hole);
+    if (cut.isEmpty()) return {rect};
+    std::vector<Rect> parts{Rect{rect.x, rect.y, rect.width, cut.y - rect.y},
+                            Rect{rect.x, cut.bottom(), rect.width, rect.bottom() - cut.bottom()},
+                            Rect{rect.x, cut.y, cut.x - rect.x, cut.height},
+                            Rect{cut.right(), cut.y, rect.right() - cut.right(), cut.height}};
+    std::erase_if(parts, [](const Rect& part) { return part.isEmpty(); });
+    return parts;
+}
+
 } // namespace
 
 std::vector<Rect> Damage::compare(const Scene& scene) {
@@ -57,7 +69,7 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
     for (const Scene::Drawing& drawing : scene.drawings()) {
         const Key key{drawing.object, drawing.run};
         const Rect pixels = pixelsOf(drawing.extent);
-        Shown now{drawing.fingerprint, pixels, drawing.bands, order++};
+        Shown now{drawing.fingerprint, drawing.material.scissor, pixels, drawing.bands, order++};
         auto shown = _last.extract(key);
         if (shown.empty()) {
             damage(pixels, drawing.bands);
@@ -65,9 +77,15 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
             continue;
         }
         const Shown& before = shown.mapped();
-        if (before.fingerprint != drawing.fingerprint || before.order < latestOrder) {
+        const bool isCutElsewhere = before.scissor != drawing.material.scissor;
+        const bool isTurned = !before.bands.empty() || !drawing.bands.empty();
+        if (before.fingerprint != drawing.fingerprint || before.order < latestOrder || (isCutElsewhere && isTurned)) {
             damage(pixels, drawing.bands);
             damage(before.pixels, before.bands);
+        } else if (isCutElsewhere) {
+            // The same quads, cut off elsewhere: where both frames show them, they look alike.
+            for (const Rect& hidden : partsOutside(before.pixels, pixels)) damaged.push_back(hidden);
+            for (const Rect& uncovered : partsOutside(pixels, before.pixels)) damaged.push_back(uncovered);
         }
         latestOrder = std::max(latestOrder, before.order);
         shown.mapped() = std::move(now);

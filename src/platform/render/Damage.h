@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -14,7 +15,8 @@ class Scene;
 /// What changed on the screen from one frame to the next, in a few rectangles of whole pixels.
 ///
 /// It compares each drawing of a scene with what the same object drew in the last: one that is new, gone, changed in
-/// any way that can change a pixel, or now in another order among the rest damages where it was and where it is.
+/// any way that can change a pixel, or now in another order among the rest damages where it was and where it is. One
+/// that is only cut off elsewhere, as a bar that a shrinking mask uncovers, damages only what it showed or shows anew.
 class Damage {
 public:
     /// The damage from the last scene compared to this one, which is kept for the next comparison. Empty when nothing
@@ -39,6 +41,7 @@ private:
     };
     struct Shown {
         std::uint64_t fingerprint = 0;
+        std::optional<Rect> scissor;
         Rect pixels;
         std::vector<Rect> bands;
         int order = 0;

@@ -67,7 +67,7 @@ std::uint64_t fingerprintOf(const Material& material, std::span<const Vertex> ve
     print.add(material.page);
     print.add(static_cast<int>(material.sampling));
     print.add(material.blends);
-    print.add(material.scissor.value_or(Rect{-1, -1, -1, -1}));
+    // The scissor is left out: where only it changed, what shows in both the old and the new is the same.
     if (const Effects* effects = material.effects.get()) {
         for (const ShapedMask& mask : effects->masks) {
             print.add(mask.page);

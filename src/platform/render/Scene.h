@@ -27,7 +27,7 @@ public:
         /// For one that is not upright, a few bands across it that hold it more closely than its extent.
         std::vector<Rect> bands;
         bool isOpaque = false;
-        /// Whatever changes a pixel of it changes this.
+        /// Whatever changes a pixel of it changes this, but for its scissor, which only cuts it elsewhere.
         std::uint64_t fingerprint = 0;
         /// Wholly under an opaque drawing that comes after it.
         bool isHidden = false;

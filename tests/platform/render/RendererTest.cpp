@@ -480,6 +480,30 @@ TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
     EXPECT_LT(damaged, 64 * 64);
 }
 
+// As a turn's timer, whose fill a mask uncovers from the right a little in each frame.
+TEST_F(RendererTest, AMaskThatShrinksDamagesOnlyWhatItUncovers) {
+    stage().addChild(make<Quad>(Rect{0, 0, 200, 100}, BLUE));
+    const auto bar = stage().addChild(make<Sprite>());
+    bar->setPosition(20, 40);
+    bar->addChild(make<Image>(textureOf(16, {{{0, 0, 16, 16}, RED}, {{0, 8, 16, 8}, GREEN, 0.5}})))->setSize(160, 20);
+    const auto mask = clip(*bar, Rect{0, 0, 160, 20});
+    stage().addChild(make<Quad>(Rect{60, 45, 30, 10}, WHITE))->setAlpha(0.5);
+    renderer.draw(stage());
+    for (const double scale : {0.9, 0.875, 0.5, 0.75}) {
+        SCOPED_TRACE(scale);
+        const double before = 160 * mask->scaleX();
+        mask->setScaleX(scale);
+        EXPECT_TRUE(renderer.draw(stage()));
+        const double left = std::floor(20 + std::min(before, 160 * scale));
+        const double right = std::ceil(20 + std::max(before, 160 * scale));
+        EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{left, 40, right - left, 20}));
+        const Bitmap kept = renderer.keptFrame();
+        stage().redrawWhole();
+        renderer.draw(stage());
+        EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+    }
+}
+
 TEST_F(RendererTest, WhatAnOpaquePictureCoversIsNotDrawn) {
     const auto under = stage().addChild(make<Image>(textureOf(16, {{{0, 0, 16, 16}, RED, 0.5}})));
     under->setPosition(30, 30);
