@@ -8,12 +8,14 @@ bool PaintCache::Placement::operator==(const Placement& other) const {
     const auto sameEffects = [&] {
         return effects == other.effects || (effects && other.effects && *effects == *other.effects);
     };
-    return toTarget == other.toTarget && alpha == other.alpha && clip == other.clip && sameEffects();
+    return toTarget == other.toTarget && alpha == other.alpha && clip == other.clip && mask == other.mask &&
+           maskRevision == other.maskRevision && sameEffects();
 }
 
 void PaintCache::beginFrame(Scene& scene) {
     _scene = &scene;
     _entries.clear();
+    _snapshots.clear();
 }
 
 bool PaintCache::reuse(const DisplayObject& object, const Placement& placement) {
@@ -26,20 +28,30 @@ bool PaintCache::reuse(const DisplayObject& object, const Placement& placement) 
 
     const std::size_t drawings = _scene->drawings().size();
     const std::size_t entries = _entries.size();
+    const std::size_t snapshots = _snapshots.size();
     _scene->append(*_last, kept.firstDrawing, kept.endDrawing);
+    _snapshots.insert(_snapshots.end(), _lastSnapshots.begin() + static_cast<std::ptrdiff_t>(kept.firstSnapshot),
+                      _lastSnapshots.begin() + static_cast<std::ptrdiff_t>(kept.endSnapshot));
+    _reusedSnapshots = kept.endSnapshot - kept.firstSnapshot;
     // The objects within it are kept too, so that when one of them changes, the others are still reused.
     for (std::size_t index = first; index < kept.endEntry; ++index) {
         Entry entry = _lastEntries[index];
         entry.firstDrawing = entry.firstDrawing - kept.firstDrawing + drawings;
         entry.endDrawing = entry.endDrawing - kept.firstDrawing + drawings;
         entry.endEntry = entry.endEntry - first + entries;
+        entry.firstSnapshot = entry.firstSnapshot - kept.firstSnapshot + snapshots;
+        entry.endSnapshot = entry.endSnapshot - kept.firstSnapshot + snapshots;
         _entries.push_back(std::move(entry));
     }
     return true;
 }
 
+std::span<const DisplayObject* const> PaintCache::reusedSnapshots() const {
+    return std::span(_snapshots).last(_reusedSnapshots);
+}
+
 std::size_t PaintCache::begin() {
-    _entries.push_back({.firstDrawing = _scene->drawings().size()});
+    _entries.push_back({.firstDrawing = _scene->drawings().size(), .firstSnapshot = _snapshots.size()});
     return _entries.size() - 1;
 }
 
@@ -50,6 +62,7 @@ void PaintCache::end(std::size_t entry, const DisplayObject& object, Placement p
     ended.placement = std::move(placement);
     ended.endDrawing = _scene->drawings().size();
     ended.endEntry = _entries.size();
+    ended.endSnapshot = _snapshots.size();
     ended.mayReuse = mayReuse;
 }
 
@@ -57,7 +70,9 @@ void PaintCache::endFrame(Scene scene) {
     _scene = nullptr;
     _last = std::move(scene);
     std::swap(_lastEntries, _entries);
+    std::swap(_lastSnapshots, _snapshots);
     _entries.clear();
+    _snapshots.clear();
     _lastIndexes.clear();
     for (std::size_t index = 0; index < _lastEntries.size(); ++index) {
         if (_lastEntries[index].mayReuse) _lastIndexes.emplace(_lastEntries[index].object, index);
@@ -68,6 +83,7 @@ void PaintCache::forget() {
     _last.reset();
     _lastEntries.clear();
     _lastIndexes.clear();
+    _lastSnapshots.clear();
 }
 
 } // namespace fennimar

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +18,8 @@ class DisplayObject;
 /// frames, and walking all of it had been most of the game's own work on a frame.
 ///
 /// An object's revision tells whether what it paints changed; only objects whose drawings follow from that and from
-/// where they stand are kept, so not those with a mask, a glow or a snapshot, whose look depends on more.
+/// where they stand are kept, so not those with a glow or a mask that moves apart from them, whose look depends on
+/// more. Snapshots within what is kept are told so, so that they keep their places on their pages.
 class PaintCache {
 public:
     /// What, besides what the object paints, decides its drawings.
@@ -26,6 +28,9 @@ public:
         double alpha = 1;
         Rect clip;
         std::shared_ptr<const Effects> effects;
+        /// The object's own mask, which changing tells no revision of the object's.
+        const DisplayObject* mask = nullptr;
+        std::uint64_t maskRevision = 0;
 
         bool operator==(const Placement& other) const;
     };
@@ -35,6 +40,10 @@ public:
     /// Copies into the frame what the object drew in the last one, with what was kept of the objects within it, if it
     /// paints the same from the same placement; tells whether it did.
     bool reuse(const DisplayObject& object, const Placement& placement);
+    /// The objects drawn from their snapshots within what the last `reuse` copied.
+    std::span<const DisplayObject* const> reusedSnapshots() const;
+    /// The object being painted drew this one from its snapshot.
+    void addSnapshot(const DisplayObject& object) { _snapshots.push_back(&object); }
     /// The object begins to paint into the frame; `end` follows when it is done.
     std::size_t begin();
     /// The object that began at `entry` is done, and is kept if its drawings may be reused.
@@ -53,6 +62,9 @@ private:
         std::size_t firstDrawing = 0;
         std::size_t endDrawing = 0;
         std::size_t endEntry = 0;
+        /// Likewise the objects within it that were drawn from their snapshots.
+        std::size_t firstSnapshot = 0;
+        std::size_t endSnapshot = 0;
         bool mayReuse = false;
     };
 
@@ -61,6 +73,9 @@ private:
     std::optional<Scene> _last;
     std::vector<Entry> _lastEntries;
     std::unordered_map<const DisplayObject*, std::size_t> _lastIndexes;
+    std::vector<const DisplayObject*> _snapshots;
+    std::vector<const DisplayObject*> _lastSnapshots;
+    std::size_t _reusedSnapshots = 0;
 };
 
 } // namespace fennimar

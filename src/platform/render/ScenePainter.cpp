@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/Glows.h"
 #include "platform/render/PaintCache.h"
@@ -57,13 +58,21 @@ void ScenePainter::drawChild(DisplayObject& child) {
     _state.object = &child;
     _state.runs = 0;
     const bool isSnapshot = _snapshots && child.isDrawnOnce() && _state.toTarget.isAxisAligned();
-    // A mask, a glow or a snapshot looks as more than the object's revision tells: a mask may move with its own parent,
-    // and the places of glows and snapshots on their shared pages come and go.
-    const bool followsRevision = !child.mask() && !isSnapshot && !std::holds_alternative<GlowFilter>(child.filter());
+    // A glow, or a mask that may move apart from the object, looks as more than the object's revision tells: the
+    // places of glows on their shared page come and go, and a mask elsewhere in the tree moves with its own parent.
+    const DisplayObject* maskParent = child.mask() ? child.mask()->parent() : nullptr;
+    const bool maskMovesAlong = !maskParent || maskParent == child.parent() || maskParent == &child;
+    const bool followsRevision = maskMovesAlong && !std::holds_alternative<GlowFilter>(child.filter());
     if (!_cache) {
         paintChild(child, isSnapshot);
-    } else if (PaintCache::Placement placement{_state.toTarget, _state.alpha, _state.clip, _state.effects};
-               !followsRevision || !_cache->reuse(child, placement)) {
+    } else if (PaintCache::Placement placement{_state.toTarget, _state.alpha, _state.clip, _state.effects, child.mask(),
+                                               child.mask() ? child.mask()->revision() : 0};
+               followsRevision && _cache->reuse(child, placement)) {
+        // Their places on their pages are still in use.
+        for (const DisplayObject* snapshot : _cache->reusedSnapshots()) {
+            if (_snapshots) _snapshots->keep(*snapshot);
+        }
+    } else {
         const std::size_t entry = _cache->begin();
         const bool mayReuse = std::exchange(_mayReuse, followsRevision);
         paintChild(child, isSnapshot);
@@ -106,8 +115,10 @@ void ScenePainter::applyMask(const DisplayObject& mask) {
 bool ScenePainter::drawSnapshot(DisplayObject& child) {
     const auto& rows = _state.toTarget.rows;
     const auto patch = _snapshots->of(child, {rows[0][0], rows[1][1]}, _glows);
-    if (patch) draw({&*patch, 1}, {});
-    return patch.has_value();
+    if (!patch) return false;
+    draw({&*patch, 1}, {});
+    if (_cache) _cache->addSnapshot(child);
+    return true;
 }
 
 /// Recolouring each picture gives the same as recolouring them once blended, and needs no surface in between.

@@ -74,6 +74,10 @@ std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& gl
                  {place.x / side.width, place.y / side.height, place.width / side.width, place.height / side.height}};
 }
 
+void Snapshots::keep(const DisplayObject& object) {
+    if (const auto found = _snapshots.find(&object); found != _snapshots.end()) found->second.used = true;
+}
+
 bool Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) {
     TexturePage& page = *snapshot.sheet->page;
     const Rect& area = snapshot.area;

@@ -32,6 +32,8 @@ public:
     /// What to draw in place of the object, in its own coordinates, where a unit measures `scale` pixels of the target.
     /// Nothing when it shows nothing there.
     std::optional<Patch> of(DisplayObject& object, Point scale, Glows& glows);
+    /// The object's snapshot is drawn this frame as it was in the last, from where it was.
+    void keep(const DisplayObject& object);
 
 private:
     struct Sheet {

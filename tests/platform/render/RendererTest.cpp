@@ -436,6 +436,50 @@ TEST_F(RendererTest, WhatPaintsAsBeforeIsCopiedFromTheLastFrameAndFollowsWhatMov
     expectSameAsWhole("the two changed places");
 }
 
+// A seat whose avatar is drawn once, through a mask beside it, is copied whole from frame to frame while another seat's
+// avatar changes and takes places on the page that they share, and while a light that flickers over it has it drawn
+// again; the still one keeps its own place.
+TEST_F(RendererTest, WhatIsCopiedFromTheLastFrameKeepsItsPicturesDrawnOnceAndItsMasks) {
+    const auto round = textureOf(8, {{{2, 0, 4, 8}, WHITE}, {{0, 2, 8, 4}, WHITE}});
+    const auto seatAt = [&](double x, Rgb colour) {
+        const auto seat = stage().addChild(make<Sprite>());
+        seat->setX(x);
+        const auto avatar = seat->addChild(make<Image>(textureOf(8, {{{0, 0, 8, 8}, colour}})));
+        avatar->setPosition(10, 10);
+        avatar->setScale(4);
+        avatar->setMask(seat->addChild(make<Image>(round)));
+        avatar->mask()->setPosition(10, 10);
+        avatar->mask()->setScale(4);
+        avatar->setDrawnOnce(true);
+        return std::pair{seat->addChild(make<CountedQuad>(Rect{10, 50, 32, 6}, GREEN)), avatar};
+    };
+    const auto [stillName, stillAvatar] = seatAt(0, RED);
+    const auto changing = seatAt(100, BLUE).second;
+    const auto light = stage().addChild(make<Quad>(Rect{20, 20, 12, 12}, WHITE));
+    renderer.draw(stage());
+    const int paints = stillName->paints;
+    for (const Rgb colour : {GREEN, WHITE, BLUE, GREEN, WHITE, BLUE}) {
+        SCOPED_TRACE(fmt::format("{:06X}", colour));
+        changing->setTexture(textureOf(8, {{{0, 0, 8, 8}, colour}}));
+        light->setAlpha(light->alpha() == 0.25 ? 0.5 : 0.25);
+        EXPECT_TRUE(renderer.draw(stage()));
+        EXPECT_EQ(renderer.keptFrame().colourAt(126, 26), colour);
+    }
+    EXPECT_EQ(stillName->paints, paints);
+    const auto expectAsWhole = [&] {
+        const Bitmap kept = renderer.keptFrame();
+        stage().redrawWhole();
+        renderer.draw(stage());
+        EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+    };
+    expectAsWhole();
+    stillAvatar->mask()->setX(14);
+    renderer.draw(stage());
+    EXPECT_EQ(renderer.keptFrame().colourAt(12, 26), BLACK);
+    EXPECT_EQ(renderer.keptFrame().colourAt(40, 26), RED);
+    expectAsWhole();
+}
+
 // A long bar across and another down damage two areas that cross; what lies where they cross is drawn once.
 TEST_F(RendererTest, ChangedAreasThatCrossAreDrawnOnce) {
     const auto across = stage().addChild(make<Quad>(Rect{0, 48, 200, 3}, GREEN));
