@@ -59,7 +59,7 @@ std::string Image::shownPicture() const {
 void Image::paint(Painter& painter) {
     if (!_texture || !_texture->page()) return;
     if (_grid) return paintSlices(painter);
-    const Patch patch{localBounds(), _texture->page(), _texture->source(), colour()};
+    const Patch patch{localBounds(), _texture->page(), _texture->source(), colour(), _texture->isClearAtItsEdges()};
     painter.draw({&patch, 1}, {hasPixelSnapping() ? Snapping::EDGES : Snapping::AUTOMATIC, _smoothing});
 }
 

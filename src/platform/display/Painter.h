@@ -17,6 +17,8 @@ struct Patch {
     /// The part of the page, in fractions of its size.
     Rect source;
     Rgb tint = 0xFFFFFF;
+    /// Nothing of the page shows along its edges, so that a turned patch needs no fading there.
+    bool isClearAtItsEdges = false;
 };
 
 /// How upright patches meet the screen's pixels.

@@ -16,7 +16,8 @@ Texture::Texture(std::shared_ptr<TexturePage> page, const Rect& pixels, double s
     : _page(std::move(page)),
       _source(Matrix{.a = 1 / _page->size().width, .d = 1 / _page->size().height}.apply(pixels)),
       _size{pixels.width / scale, pixels.height / scale},
-      _name(std::move(name)) {}
+      _name(std::move(name)),
+      _isClearAtItsEdges(!_page->showsAlongEdgesOf(pixels)) {}
 
 Ref<Texture> Texture::part(const Rect& area) const {
     auto part = make<Texture>(area.size(), _name);

@@ -34,12 +34,16 @@ public:
     /// Where it, or a part of it given in its units, lies on the page, in fractions of the page's size.
     const Rect& source() const { return _source; }
     Rect sourceOf(const Rect& area) const;
+    /// Whether nothing shows along its edges, so that, turned, it needs no fading there. Known only for a texture made
+    /// while its page still held its pixels.
+    bool isClearAtItsEdges() const { return _isClearAtItsEdges; }
 
 private:
     std::shared_ptr<TexturePage> _page;
     Rect _source;
     Size _size;
     std::string _name;
+    bool _isClearAtItsEdges = false;
 };
 
 } // namespace fennimar

@@ -75,4 +75,38 @@ bool TexturePage::showsIn(const Rect& part) const {
     return false;
 }
 
+bool TexturePage::showsAlongEdgesOf(const Rect& pixels) const {
+    if (_opaque) return true;
+    const bool hasColours = _channels == Channels::COLOUR;
+    if (hasColours ? _pixels.isEmpty() : _alpha.empty()) return true;
+    const int width = static_cast<int>(_size.width);
+    const int height = static_cast<int>(_size.height);
+    if (pixels.x > width || pixels.y > height || pixels.right() < 0 || pixels.bottom() < 0) return false;
+    // Clamped before they become whole numbers, since a part may reach far beyond the page.
+    const auto within = [](double at, int side) { return static_cast<int>(std::clamp(at, 0.0, side - 1.0)); };
+    const int left = within(std::floor(pixels.x) - 1, width);
+    const int top = within(std::floor(pixels.y) - 1, height);
+    const int right = within(std::ceil(pixels.right()), width);
+    const int bottom = within(std::ceil(pixels.bottom()), height);
+    const auto shows = [&](int x, int y) {
+        const std::size_t at =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+        return (hasColours ? _pixels.data()[at].alpha : _alpha[at]) != 0;
+    };
+    // Two rings of pixels: the part's own outermost, and the one around it.
+    for (const int y : {top, top + 1, bottom - 1, bottom}) {
+        if (y < top || y > bottom) continue;
+        for (int x = left; x <= right; ++x) {
+            if (shows(x, y)) return true;
+        }
+    }
+    for (const int x : {left, left + 1, right - 1, right}) {
+        if (x < left || x > right) continue;
+        for (int y = top; y <= bottom; ++y) {
+            if (shows(x, y)) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace fennimar

@@ -52,6 +52,9 @@ public:
     /// show anything, each cut to the part: their convex hull holds all that the part shows. Empty where nothing
     /// shows; none where that cannot be known. The last few parts asked for are kept.
     std::optional<std::vector<Point>> shownCorners(const Rect& part) const;
+    /// Whether any pixel along the edges of a part of the page, given in its pixels, or just beyond them, where
+    /// smoothing reaches, shows. True where that cannot be known: once the pixels have gone to the driver.
+    bool showsAlongEdgesOf(const Rect& pixels) const;
 
 private:
     friend class Gpu;

@@ -59,7 +59,7 @@ void Mesh::build(std::span<const Patch> patches, Brush brush, const Projection& 
         _shared.colour = premultiplied(patch.tint, alpha);
         if (isUpright) {
             addUpright(patch, brush.snapping, toTarget);
-        } else if (patches.size() == 1) {
+        } else if (patches.size() == 1 && !patch.isClearAtItsEdges) {
             addFeathered(patch, pixel, toTarget);
         } else {
             addQuad(patch.area, patch.source, toTarget);

@@ -509,6 +509,34 @@ TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
 }
 
+// Turned, a quad fades out across its last pixel, so that its edges are smooth; a picture that shows nothing along
+// them needs none of that, as the table's beam of light, but a neighbour on its page that smoothing reaches does.
+TEST_F(RendererTest, ATurnedPictureClearAtItsEdgesIsOneQuad) {
+    Bitmap pixels(64, 32);
+    pixels.fill({4, 4, 24, 24}, RED);
+    pixels.fill({33, 0, 31, 32}, GREEN);
+    const auto page = std::make_shared<TexturePage>(std::move(pixels));
+    struct Case {
+        Rect part;
+        int quads;
+    };
+    for (const auto& [part, quads] : {Case{{0, 0, 32, 32}, 1}, Case{{4, 4, 24, 24}, 5}, Case{{0, 0, 33, 32}, 5}}) {
+        const auto texture = make<Texture>(page, part, 1);
+        EXPECT_EQ(texture->isClearAtItsEdges(), quads == 1);
+        const auto picture = stage().addChild(make<Image>(texture));
+        picture->alignPivot();
+        picture->setPosition(100, 50);
+        picture->setRotation(radians(30));
+        renderer.draw(stage());
+        EXPECT_EQ(renderer.statistics().quads, quads)
+            << fmt::format("{} {} {} {}", part.x, part.y, part.width, part.height);
+        if (quads == 1) expectColours({{100, 50, RED}, {100, 30, BLACK}, {82, 50, BLACK}, {117, 62, BLACK}});
+        picture->removeFromParent();
+    }
+    // Once its pixels are in the driver, a page cannot tell.
+    EXPECT_FALSE(make<Texture>(page, Rect{0, 0, 32, 32}, 1)->isClearAtItsEdges());
+}
+
 // As the table's beam of light, whose picture is mostly transparent, and which turns in nearly every frame.
 TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
     const auto strip = stage().addChild(make<Image>(textureOf(64, {{{0, 0, 8, 64}, RED}})));
