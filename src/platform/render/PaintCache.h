@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Scene.h"
@@ -68,11 +68,16 @@ private:
         bool mayReuse = false;
     };
 
+    /// Where the last frame's entry of an object that may be reused lies, if anywhere.
+    std::optional<std::size_t> lastEntryOf(const DisplayObject& object) const;
+
     Scene* _scene = nullptr;
     std::vector<Entry> _entries;
     std::optional<Scene> _last;
     std::vector<Entry> _lastEntries;
-    std::unordered_map<const DisplayObject*, std::size_t> _lastIndexes;
+    /// The last frame's entries that may be reused, by object: a table with open addressing, whose memory is kept
+    /// from frame to frame, since it is made anew for each.
+    std::vector<std::pair<const DisplayObject*, std::size_t>> _lastIndexes;
     std::vector<const DisplayObject*> _snapshots;
     std::vector<const DisplayObject*> _lastSnapshots;
     std::size_t _reusedSnapshots = 0;
