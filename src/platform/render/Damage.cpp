@@ -53,9 +53,9 @@ std::vector<Rect> partsOutside(const Rect& rect, const Rect& hole) {
 
 std::vector<Rect> Damage::compare(const Scene& scene) {
     std::vector<Rect> damaged;
-    // What is still shown moves from the last frame's drawings to this one's, without being made anew.
     _now.clear();
     _now.reserve(scene.drawings().size());
+    _isStillShown.assign(_last.size(), false);
     int order = 0;
     int latestOrder = -1;
     // A turned drawing damages only its bands.
@@ -69,30 +69,33 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
     for (const Scene::Drawing& drawing : scene.drawings()) {
         const Key key{drawing.object, drawing.run};
         const Rect pixels = pixelsOf(drawing.extent);
-        Shown now{drawing.fingerprint, drawing.material.scissor, pixels, drawing.bands, order++};
-        auto shown = _last.extract(key);
-        if (shown.empty()) {
+        const std::optional<std::size_t> found = _lastIndexes.find(key);
+        if (!found || _isStillShown[*found]) {
             damage(pixels, drawing.bands);
-            _now.insert_or_assign(key, std::move(now));
-            continue;
+        } else {
+            _isStillShown[*found] = true;
+            const Shown& before = _last[*found];
+            const bool isCutElsewhere = before.scissor != drawing.material.scissor;
+            const bool isTurned = !before.bands.empty() || !drawing.bands.empty();
+            if (before.fingerprint != drawing.fingerprint || before.order < latestOrder ||
+                (isCutElsewhere && isTurned)) {
+                damage(pixels, drawing.bands);
+                damage(before.pixels, before.bands);
+            } else if (isCutElsewhere) {
+                // The same quads, cut off elsewhere: where both frames show them, they look alike.
+                for (const Rect& hidden : partsOutside(before.pixels, pixels)) damaged.push_back(hidden);
+                for (const Rect& uncovered : partsOutside(pixels, before.pixels)) damaged.push_back(uncovered);
+            }
+            latestOrder = std::max(latestOrder, before.order);
         }
-        const Shown& before = shown.mapped();
-        const bool isCutElsewhere = before.scissor != drawing.material.scissor;
-        const bool isTurned = !before.bands.empty() || !drawing.bands.empty();
-        if (before.fingerprint != drawing.fingerprint || before.order < latestOrder || (isCutElsewhere && isTurned)) {
-            damage(pixels, drawing.bands);
-            damage(before.pixels, before.bands);
-        } else if (isCutElsewhere) {
-            // The same quads, cut off elsewhere: where both frames show them, they look alike.
-            for (const Rect& hidden : partsOutside(before.pixels, pixels)) damaged.push_back(hidden);
-            for (const Rect& uncovered : partsOutside(pixels, before.pixels)) damaged.push_back(uncovered);
-        }
-        latestOrder = std::max(latestOrder, before.order);
-        shown.mapped() = std::move(now);
-        _now.insert(std::move(shown));
+        _now.push_back({key, drawing.fingerprint, drawing.material.scissor, pixels, drawing.bands, order++});
     }
-    for (const auto& [key, shown] : _last) damage(shown.pixels, shown.bands);
+    for (std::size_t index = 0; index < _last.size(); ++index) {
+        if (!_isStillShown[index]) damage(_last[index].pixels, _last[index].bands);
+    }
     std::swap(_last, _now);
+    _lastIndexes.clear(_last.size());
+    for (std::size_t index = 0; index < _last.size(); ++index) _lastIndexes.add(_last[index].key, index);
     return merged(std::move(damaged), scene.target());
 }
 

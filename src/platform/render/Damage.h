@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Geometry.h"
+#include "platform/render/FrameIndex.h"
 
 namespace fennimar {
 
@@ -23,7 +23,10 @@ public:
     /// changed; the whole target when most of it did.
     std::vector<Rect> compare(const Scene& scene);
     /// The next comparison finds everything changed.
-    void forget() { _last.clear(); }
+    void forget() {
+        _last.clear();
+        _lastIndexes.clear(0);
+    }
 
     /// Gathers rectangles into a few that do not overlap, each on whole pixels and within `target`.
     static std::vector<Rect> merged(std::vector<Rect> rects, Size target);
@@ -40,6 +43,7 @@ private:
         }
     };
     struct Shown {
+        Key key;
         std::uint64_t fingerprint = 0;
         std::optional<Rect> scissor;
         Rect pixels;
@@ -47,9 +51,12 @@ private:
         int order = 0;
     };
 
-    std::unordered_map<Key, Shown, KeyHash> _last;
-    /// Kept only so that its buckets are not made anew for each frame.
-    std::unordered_map<Key, Shown, KeyHash> _now;
+    /// What each drawing of the last frame showed, in the order drawn, and where each lies by its key.
+    std::vector<Shown> _last;
+    FrameIndex<Key, KeyHash> _lastIndexes;
+    /// Kept only so that their memory is not allocated anew for each frame.
+    std::vector<Shown> _now;
+    std::vector<bool> _isStillShown;
 };
 
 } // namespace fennimar

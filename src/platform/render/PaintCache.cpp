@@ -1,20 +1,8 @@
 #include "platform/render/PaintCache.h"
 
-#include <cstdint>
-
 #include "platform/display/DisplayObject.h"
 
 namespace fennimar {
-
-namespace {
-
-std::size_t slotOf(const DisplayObject* object, std::size_t slots) {
-    // Fibonacci hashing, since the low bits of a pointer are always the same.
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15ULL) >> 32) &
-           (slots - 1);
-}
-
-} // namespace
 
 bool PaintCache::Placement::operator==(const Placement& other) const {
     const auto sameEffects = [&] {
@@ -32,7 +20,7 @@ void PaintCache::beginFrame(Scene& scene) {
 
 bool PaintCache::reuse(const DisplayObject& object, const Placement& placement) {
     if (!_last) return false;
-    const std::optional<std::size_t> found = lastEntryOf(object);
+    const std::optional<std::size_t> found = _lastIndexes.find(&object);
     if (!found) return false;
     const std::size_t first = *found;
     const Entry& kept = _lastEntries[first];
@@ -56,15 +44,6 @@ bool PaintCache::reuse(const DisplayObject& object, const Placement& placement) 
         _entries.push_back(std::move(entry));
     }
     return true;
-}
-
-std::optional<std::size_t> PaintCache::lastEntryOf(const DisplayObject& object) const {
-    if (_lastIndexes.empty()) return std::nullopt;
-    for (std::size_t slot = slotOf(&object, _lastIndexes.size());; slot = (slot + 1) & (_lastIndexes.size() - 1)) {
-        const auto& [indexed, index] = _lastIndexes[slot];
-        if (!indexed) return std::nullopt;
-        if (indexed == &object) return index;
-    }
 }
 
 std::span<const DisplayObject* const> PaintCache::reusedSnapshots() const {
@@ -94,23 +73,16 @@ void PaintCache::endFrame(Scene scene) {
     std::swap(_lastSnapshots, _snapshots);
     _entries.clear();
     _snapshots.clear();
-    // At most half full, so that a search soon meets an empty slot.
-    std::size_t slots = 16;
-    while (slots < 2 * _lastEntries.size()) slots *= 2;
-    _lastIndexes.assign(slots, {nullptr, 0});
+    _lastIndexes.clear(_lastEntries.size());
     for (std::size_t index = 0; index < _lastEntries.size(); ++index) {
-        const Entry& entry = _lastEntries[index];
-        if (!entry.mayReuse) continue;
-        std::size_t slot = slotOf(entry.object, slots);
-        while (_lastIndexes[slot].first && _lastIndexes[slot].first != entry.object) slot = (slot + 1) & (slots - 1);
-        if (!_lastIndexes[slot].first) _lastIndexes[slot] = {entry.object, index};
+        if (_lastEntries[index].mayReuse) _lastIndexes.add(_lastEntries[index].object, index);
     }
 }
 
 void PaintCache::forget() {
     _last.reset();
     _lastEntries.clear();
-    _lastIndexes.clear();
+    _lastIndexes.clear(0);
     _lastSnapshots.clear();
 }
 

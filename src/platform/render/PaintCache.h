@@ -4,9 +4,9 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
+#include "platform/render/FrameIndex.h"
 #include "platform/render/Scene.h"
 
 namespace fennimar {
@@ -68,16 +68,12 @@ private:
         bool mayReuse = false;
     };
 
-    /// Where the last frame's entry of an object that may be reused lies, if anywhere.
-    std::optional<std::size_t> lastEntryOf(const DisplayObject& object) const;
-
     Scene* _scene = nullptr;
     std::vector<Entry> _entries;
     std::optional<Scene> _last;
     std::vector<Entry> _lastEntries;
-    /// The last frame's entries that may be reused, by object: a table with open addressing, whose memory is kept
-    /// from frame to frame, since it is made anew for each.
-    std::vector<std::pair<const DisplayObject*, std::size_t>> _lastIndexes;
+    /// The last frame's entries that may be reused, by object.
+    FrameIndex<const DisplayObject*, std::hash<const DisplayObject*>> _lastIndexes;
     std::vector<const DisplayObject*> _snapshots;
     std::vector<const DisplayObject*> _lastSnapshots;
     std::size_t _reusedSnapshots = 0;
