@@ -39,6 +39,7 @@ struct Renderer::Parts {
     /// The kept frame, where the surface keeps nothing.
     std::shared_ptr<TexturePage> kept;
     std::shared_ptr<TexturePage> aside;
+    /// Of the last frame shown: one drawn aside, or a capture, may hold much less.
     Scene::Counts lastScene;
     PaintCache painted;
 };
@@ -165,7 +166,7 @@ Scene Renderer::prepare(Stage& stage, Size surface, const Rect& picture, bool is
     _parts->glows.drawChanged();
     _parts->snapshots.drawChanged();
     scene.cull();
-    _parts->lastScene = scene.counts();
+    if (isShown) _parts->lastScene = scene.counts();
     _statistics = {.preparationSeconds =
                        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};
     return scene;
