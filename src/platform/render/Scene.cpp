@@ -333,6 +333,10 @@ void Scene::drawInto(DrawList& list) const {
         if (covering != std::views::reverse(_drawings).end())
             firsts[index] = static_cast<std::size_t>(std::distance(covering, _drawings.rend())) - 1;
     }
+    // What lies within the largest area is cut off at its edges too, which changes none of its pixels, so that it
+    // shares batches with what reaches beyond them, such as the backdrop, most of which is drawn in that area.
+    const auto largest = static_cast<std::size_t>(std::ranges::max_element(areas, {}, areaOf) - areas.begin());
+    const bool isPart = !areas.empty() && !areas[largest].contains(Rect::ofSize(_target));
     std::vector<Vertex> touching;
     for (std::size_t order = 0; order < _drawings.size(); ++order) {
         const Drawing& drawing = _drawings[order];
@@ -343,8 +347,9 @@ void Scene::drawInto(DrawList& list) const {
             const Rect seen = drawing.extent.intersection(area);
             if (seen.isEmpty()) continue;
             Material material = drawing.material;
-            // Only what reaches beyond the area is cut off at its edges; the rest shares batches with other areas.
-            if (area.contains(drawing.extent.intersection(Rect::ofSize(_target)))) {
+            // What reaches beyond the area is cut off at its edges; the rest shares batches with other areas.
+            const bool isWithin = area.contains(drawing.extent.intersection(Rect::ofSize(_target)));
+            if (isWithin && !(isPart && index == largest && !material.scissor)) {
                 list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
                 continue;
             }

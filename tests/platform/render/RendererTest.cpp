@@ -509,6 +509,24 @@ TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
 }
 
+// Drawing what lies within a changed area cut off at its edges changes none of its pixels, and lets it share a call
+// with what reaches beyond them, as the table's backdrop does.
+TEST_F(RendererTest, WhatLiesWithinAChangedAreaSharesCallsWithWhatCrossesIt) {
+    stage().addChild(make<Quad>(Rect{0, 45, 200, 10}, GREEN));
+    const auto dot = stage().addChild(make<Quad>(Rect{95, 40, 10, 20}, RED));
+    renderer.draw(stage());
+    dot->setAlpha(0.5);
+    ASSERT_TRUE(renderer.draw(stage()));
+    EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{95, 40, 10, 20}));
+    EXPECT_EQ(renderer.statistics().drawCalls, 1);
+    // Half the dot's red over black, and over the bar's green.
+    expectColours({{100, 42, 0x800000}, {100, 50, 0x808000}, {90, 50, GREEN}});
+    const Bitmap kept = renderer.keptFrame();
+    stage().redrawWhole();
+    renderer.draw(stage());
+    EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+}
+
 // Turned, a quad fades out across its last pixel, so that its edges are smooth; a picture that shows nothing along
 // them needs none of that, as the table's beam of light, but a neighbour on its page that smoothing reaches does.
 TEST_F(RendererTest, ATurnedPictureClearAtItsEdgesIsOneQuad) {
