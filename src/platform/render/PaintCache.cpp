@@ -29,19 +29,20 @@ bool PaintCache::reuse(const DisplayObject& object, const Placement& placement) 
     const std::size_t drawings = _scene->drawings().size();
     const std::size_t entries = _entries.size();
     const std::size_t snapshots = _snapshots.size();
-    _scene->append(*_last, kept.firstDrawing, kept.endDrawing);
+    // An object is painted once in a frame, so what it drew in the last moves into this one.
+    _scene->take(*_last, kept.firstDrawing, kept.endDrawing);
     _snapshots.insert(_snapshots.end(), _lastSnapshots.begin() + static_cast<std::ptrdiff_t>(kept.firstSnapshot),
                       _lastSnapshots.begin() + static_cast<std::ptrdiff_t>(kept.endSnapshot));
     _reusedSnapshots = kept.endSnapshot - kept.firstSnapshot;
     // The objects within it are kept too, so that when one of them changes, the others are still reused.
-    for (std::size_t index = first; index < kept.endEntry; ++index) {
-        Entry entry = _lastEntries[index];
-        entry.firstDrawing = entry.firstDrawing - kept.firstDrawing + drawings;
-        entry.endDrawing = entry.endDrawing - kept.firstDrawing + drawings;
-        entry.endEntry = entry.endEntry - first + entries;
-        entry.firstSnapshot = entry.firstSnapshot - kept.firstSnapshot + snapshots;
-        entry.endSnapshot = entry.endSnapshot - kept.firstSnapshot + snapshots;
-        _entries.push_back(std::move(entry));
+    _entries.insert(_entries.end(), _lastEntries.begin() + static_cast<std::ptrdiff_t>(first),
+                    _lastEntries.begin() + static_cast<std::ptrdiff_t>(kept.endEntry));
+    for (auto entry = _entries.begin() + static_cast<std::ptrdiff_t>(entries); entry != _entries.end(); ++entry) {
+        entry->firstDrawing = entry->firstDrawing - kept.firstDrawing + drawings;
+        entry->endDrawing = entry->endDrawing - kept.firstDrawing + drawings;
+        entry->endEntry = entry->endEntry - first + entries;
+        entry->firstSnapshot = entry->firstSnapshot - kept.firstSnapshot + snapshots;
+        entry->endSnapshot = entry->endSnapshot - kept.firstSnapshot + snapshots;
     }
     return true;
 }

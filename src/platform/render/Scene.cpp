@@ -301,13 +301,16 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
     }
 }
 
-void Scene::append(const Scene& other, std::size_t first, std::size_t end) {
+void Scene::take(Scene& other, std::size_t first, std::size_t end) {
+    if (first == end) return;
+    const std::size_t firstVertex = other._drawings[first].first;
+    const std::size_t endVertex = other._drawings[end - 1].first + other._drawings[end - 1].count;
+    const std::size_t shift = _vertices.size();
+    _vertices.insert(_vertices.end(), other._vertices.begin() + static_cast<std::ptrdiff_t>(firstVertex),
+                     other._vertices.begin() + static_cast<std::ptrdiff_t>(endVertex));
     for (std::size_t index = first; index < end; ++index) {
-        const Drawing& drawing = other._drawings[index];
-        const std::span<const Vertex> vertices = other.verticesOf(drawing);
-        _drawings.push_back(drawing);
-        _drawings.back().first = _vertices.size();
-        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        _drawings.push_back(std::move(other._drawings[index]));
+        _drawings.back().first = _drawings.back().first - firstVertex + shift;
     }
 }
 

@@ -49,8 +49,9 @@ public:
 
     void add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
              const Rect& extent, bool isOpaque);
-    /// Adds drawings `first` to `end` of another scene of the same target.
-    void append(const Scene& other, std::size_t first, std::size_t end);
+    /// Moves drawings `first` to `end` of another scene of the same target onto the end of this one. The other keeps
+    /// their vertices, but the drawings themselves no more.
+    void take(Scene& other, std::size_t first, std::size_t end);
     /// Hides each drawing that an opaque one drawn after it covers wholly.
     void cull();
     /// Puts what touches the list's area into it, cut off at the area's edges.
