@@ -62,6 +62,8 @@ Gpu::Gpu() {
 
 void Gpu::drawOnSurface(const DrawList& list) {
     execute(list, Backdrop::BLACK, Rows::UPWARDS);
+    // So that the driver begins while the frame's own work goes on.
+    glFlush();
 }
 
 Bitmap Gpu::drawIntoBitmap(const DrawList& list) {
