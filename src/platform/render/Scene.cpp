@@ -352,7 +352,8 @@ void Scene::drawInto(DrawList& list) const {
             Material material = drawing.material;
             // What reaches beyond the area is cut off at its edges; the rest shares batches with other areas.
             const bool isWithin = area.contains(drawing.extent.intersection(Rect::ofSize(_target)));
-            if (isWithin && !(isPart && index == largest && !material.scissor)) {
+            const bool joinsWhatIsCut = isPart && index == largest && !material.scissor;
+            if (isWithin && !joinsWhatIsCut) {
                 list.add(std::move(material), verticesOf(drawing), seen, drawing.isOpaque);
                 continue;
             }
