@@ -98,6 +98,7 @@ void AssetStore::load(const Queued& asset, Callback<> onLoaded) {
 
 void AssetStore::addAtlas(const Json& descriptor, const std::shared_ptr<TexturePage>& page) {
     for (const auto& [name, picture] : descriptor["pictures"].members()) {
+        page->findOutline(pixelsOf(picture));
         _textures[name] = make<Texture>(page, pixelsOf(picture), _scale, name);
     }
 }

@@ -19,6 +19,8 @@ public:
         std::uint8_t green = 0;
         std::uint8_t blue = 0;
         std::uint8_t alpha = 0;
+
+        bool operator==(const Pixel&) const = default;
     };
 
     static constexpr int LARGEST_DECODED_SIDE = 4096;

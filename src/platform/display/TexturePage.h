@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Polygon.h"
 
 namespace fennimar {
 
@@ -52,6 +53,12 @@ public:
     /// show anything, each cut to the part: their convex hull holds all that the part shows. Empty where nothing
     /// shows; none where that cannot be known. The last few parts asked for are kept.
     std::optional<std::vector<Point>> shownCorners(const Rect& part) const;
+    /// Finds, while the pixels are still here, an outline for the picture at those pixels of the page: a convex
+    /// polygon of few sides outside which the picture shows nothing, even smoothed. It is kept only where it leaves
+    /// out much of the picture, as it does of a beam of light.
+    void findOutline(const Rect& pixels);
+    /// The outline found for the picture over a part of the page, in fractions of its size; none where none was.
+    const Polygon* outlineOf(const Rect& part) const;
     /// Whether any pixel along the edges of a part of the page, given in its pixels, or just beyond them, where
     /// smoothing reaches, shows. True where that cannot be known: once the pixels have gone to the driver.
     bool showsAlongEdgesOf(const Rect& pixels) const;
@@ -68,6 +75,7 @@ private:
     void forgetWhatShows() {
         _visibleCells.clear();
         _shownCorners.clear();
+        _outlines.clear();
     }
 
     static std::uint64_t nextSerial() {
@@ -87,6 +95,8 @@ private:
     int _cellColumns = 0;
     /// Parts asked for lately, with their corners; only the thread that draws asks.
     mutable std::vector<std::pair<Rect, std::vector<Point>>> _shownCorners;
+    /// The outlines found, by the part of the page that each picture covers.
+    std::vector<std::pair<Rect, Polygon>> _outlines;
     std::shared_ptr<GpuTexture> _uploaded;
 };
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/display/Polygon.h"
 #include "platform/display/TexturePage.h"
 
 namespace fennimar {
@@ -116,6 +117,11 @@ Rect boundsOf(std::initializer_list<Point> points) {
     return {left, top, right - left, bottom - top};
 }
 
+/// The part of its page that a quad shows.
+Rect partOf(const Vertex* quad) {
+    return boundsOf({{quad[0].u, quad[0].v}, {quad[1].u, quad[1].v}, {quad[2].u, quad[2].v}, {quad[3].u, quad[3].v}});
+}
+
 /// The pixels of the target across a piece of a quad that is looked at for whether its picture shows there.
 constexpr double PIECE = 8;
 constexpr double MOST_PIECES = 64;
@@ -152,9 +158,14 @@ std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TextureP
         const Vertex* corner = &vertices[quad];
         if (corner[0].w != 1 || corner[1].w != 1 || corner[2].w != 1 || corner[3].w != 1) return {};
         const bool isPlain = corner[0].plain > 0;
-        const auto sourceOf = [&](int index) { return Point{corner[index].u, corner[index].v}; };
-        const auto shown =
-            isPlain ? std::nullopt : page.shownCorners(boundsOf({sourceOf(0), sourceOf(1), sourceOf(2), sourceOf(3)}));
+        const Rect part = partOf(corner);
+        if (const Polygon* outline = isPlain ? nullptr : page.outlineOf(part)) {
+            if (const auto onPage = placesOnPage(corner)) {
+                for (const Point point : *outline) corners.push_back(onPage->apply(point));
+                continue;
+            }
+        }
+        const auto shown = isPlain ? std::nullopt : page.shownCorners(part);
         if (!shown) {
             for (int index = 0; index < 4; ++index) corners.push_back({corner[index].x, corner[index].y});
             continue;
@@ -209,6 +220,44 @@ std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TextureP
     return corners;
 }
 
+/// The quads again, but each flat one of a picture with an outline as the triangles of a fan over that: the pixels
+/// left out are those that the picture leaves as they were. Empty where no quad has an outline.
+std::vector<Vertex> trimmedToOutlines(std::span<const Vertex> vertices, const TexturePage& page) {
+    std::vector<Vertex> trimmed;
+    bool trims = false;
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const Vertex* corner = &vertices[quad];
+        const auto isLike = [&](const Vertex& other) {
+            return other.w == 1 && other.plain == 0 && other.contrast == corner[0].contrast &&
+                   other.colour == corner[0].colour;
+        };
+        const Polygon* outline = std::all_of(corner, corner + 4, isLike) ? page.outlineOf(partOf(corner)) : nullptr;
+        const auto onPage = outline ? placesOnPage(corner) : std::nullopt;
+        if (!onPage) {
+            trimmed.insert(trimmed.end(), corner, corner + 4);
+            continue;
+        }
+        trims = true;
+        const auto vertexAt = [&](Point source) {
+            Vertex vertex = corner[0];
+            const Point place = onPage->apply(source);
+            vertex.x = static_cast<float>(place.x);
+            vertex.y = static_cast<float>(place.y);
+            vertex.u = static_cast<float>(source.x);
+            vertex.v = static_cast<float>(source.y);
+            return vertex;
+        };
+        // A quad is drawn as the triangles of its first three corners and of its last three, so each holds two of
+        // the fan's triangles; the last may hold only one.
+        const Polygon& points = *outline;
+        for (std::size_t next = 1; next + 1 < points.size(); next += 2) {
+            for (const std::size_t point : {next, next + 1, std::size_t{0}, std::min(next + 2, points.size() - 1)})
+                trimmed.push_back(vertexAt(points[point]));
+        }
+    }
+    return trims ? trimmed : std::vector<Vertex>{};
+}
+
 /// Whether a quad may show anything within the area; a corner behind the eye leaves that open.
 bool reaches(std::span<const Vertex> quad, const Rect& area) {
     constexpr double FAR = std::numeric_limits<double>::infinity();
@@ -226,25 +275,6 @@ bool reaches(std::span<const Vertex> quad, const Rect& area) {
         bottom = std::max(bottom, y);
     }
     return left < area.right() && right > area.x && top < area.bottom() && bottom > area.y;
-}
-
-/// The convex hull of the points, anticlockwise.
-std::vector<Point> hullOf(std::vector<Point> points) {
-    std::ranges::sort(points, [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    if (points.size() < 3) return points;
-    const auto turn = [](Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Point> hull(2 * points.size());
-    std::size_t count = 0;
-    for (const Point point : points) {
-        while (count >= 2 && turn(hull[count - 2], hull[count - 1], point) <= 0) --count;
-        hull[count++] = point;
-    }
-    for (std::size_t index = points.size() - 1, lower = count + 1; index-- > 0;) {
-        while (count >= lower && turn(hull[count - 2], hull[count - 1], points[index]) <= 0) --count;
-        hull[count++] = points[index];
-    }
-    hull.resize(count - 1);
-    return hull;
 }
 
 /// Horizontal bands, on whole rows, whose widths hold what the convex polygon covers of each.
@@ -280,25 +310,32 @@ std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent) {
 void Scene::add(const DisplayObject* object, int run, Material material, std::span<const Vertex> vertices,
                 const Rect& extent, bool isOpaque) {
     material.blends = !isOpaque || areaOf(extent) < LARGE_AREA;
-    const std::uint64_t fingerprint = fingerprintOf(material, vertices);
+    const bool isTurned = !isUpright(vertices);
+    const Effects* effects = material.effects.get();
+    const bool showsAsPage = material.page && !(effects && (effects->recolouring || effects->blur));
+    // A turned picture that is mostly clear, such as a beam of light, is drawn only over what shows of it; through
+    // mipmaps a picture reaches further than its outline.
+    std::vector<Vertex> trimmed;
+    if (isTurned && showsAsPage && !isOpaque && material.sampling != Sampling::MIP_MAPPED)
+        trimmed = trimmedToOutlines(vertices, *material.page);
+    const std::span<const Vertex> drawn = trimmed.empty() ? vertices : std::span<const Vertex>(trimmed);
+    const std::uint64_t fingerprint = fingerprintOf(material, drawn);
+    std::vector<Rect> bands;
+    if (isTurned) {
+        std::vector<Point> corners = showsAsPage ? shownCorners(vertices, *material.page) : std::vector<Point>{};
+        if (corners.empty()) corners = cornersOf(vertices);
+        bands = bandsOf(convexHull(std::move(corners)), extent);
+    }
     _drawings.push_back({.object = object,
                          .run = run,
                          .material = std::move(material),
                          .first = _vertices.size(),
-                         .count = vertices.size(),
+                         .count = drawn.size(),
                          .extent = extent,
+                         .bands = std::move(bands),
                          .isOpaque = isOpaque,
                          .fingerprint = fingerprint});
-    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    if (!isUpright(vertices)) {
-        const Drawing& drawing = _drawings.back();
-        const Effects* effects = drawing.material.effects.get();
-        const bool showsAsPage = drawing.material.page && !(effects && (effects->recolouring || effects->blur));
-        std::vector<Point> corners =
-            showsAsPage ? shownCorners(vertices, *drawing.material.page) : std::vector<Point>{};
-        if (corners.empty()) corners = cornersOf(vertices);
-        _drawings.back().bands = bandsOf(hullOf(std::move(corners)), extent);
-    }
+    _vertices.insert(_vertices.end(), drawn.begin(), drawn.end());
 }
 
 void Scene::take(Scene& other, std::size_t first, std::size_t end) {

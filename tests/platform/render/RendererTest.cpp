@@ -570,6 +570,47 @@ TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
     EXPECT_LT(damaged, 64 * 64);
 }
 
+// The beam again, whose picture the game's pages give an outline: drawn over that alone, it looks as it did.
+TEST_F(RendererTest, ATurnedPictureDrawnOverItsOutlineAloneLooksTheSame) {
+    // A wedge with a soft rim, clear at the picture's edges, as the beam's is.
+    Bitmap pixels(64, 48);
+    for (int y = 2; y < 46; ++y) {
+        const double reach = 56 - 56 * std::abs(y - 23.5) / 22;
+        pixels.fill({2, 1.0 * y, reach, 1}, 0xFFE0A0, 0.6);
+        pixels.fill({2 + reach, 1.0 * y, 2, 1}, 0xFFE0A0, 0.15);
+    }
+    stage().addChild(make<Quad>(Rect{0, 0, 200, 100}, 0x204080));
+    const auto drawn = [&](bool hasOutline) {
+        const auto page = std::make_shared<TexturePage>(pixels);
+        if (hasOutline) page->findOutline({0, 0, 64, 48});
+        const auto beam = stage().addChild(make<Image>(make<Texture>(page, Rect{0, 0, 64, 48}, 1)));
+        beam->setPivot(0, 24);
+        beam->setPosition(100, 50);
+        beam->setScale(1.4);
+        beam->setRotation(radians(200));
+        renderer.draw(stage());
+        const int quads = renderer.statistics().quads;
+        Bitmap seen = capture();
+        beam->removeFromParent();
+        return std::pair(std::move(seen), quads);
+    };
+    const auto [whole, wholeQuads] = drawn(false);
+    const auto [trimmed, trimmedQuads] = drawn(true);
+    EXPECT_GT(trimmedQuads, wholeQuads);
+    int mostApart = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            for (const int shift : {0, 8, 16}) {
+                const auto channel = [&](const Bitmap& bitmap) {
+                    return static_cast<int>(bitmap.colourAt(x, y) >> shift & 0xFF);
+                };
+                mostApart = std::max(mostApart, std::abs(channel(whole) - channel(trimmed)));
+            }
+        }
+    }
+    EXPECT_LE(mostApart, 1);
+}
+
 // As a turn's timer, whose fill a mask uncovers from the right a little in each frame.
 TEST_F(RendererTest, AMaskThatShrinksDamagesOnlyWhatItUncovers) {
     stage().addChild(make<Quad>(Rect{0, 0, 200, 100}, BLUE));
