@@ -1,23 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Polygon.h"
+#include "tests/support/Polygons.h"
 
 namespace fennimar {
 namespace {
-
-/// Whether the point lies within the convex polygon, or on its edge.
-bool holds(const Polygon& polygon, Point point) {
-    double sign = 0;
-    for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Point a = polygon[index];
-        const Point b = polygon[(index + 1) % polygon.size()];
-        const double turn = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        if (std::abs(turn) < 1e-9) continue;
-        if (sign * turn < 0) return false;
-        sign = turn;
-    }
-    return true;
-}
 
 TEST(PolygonTest, AHullHoldsThePointsAndLeavesOutThoseWithin) {
     const Polygon hull = convexHull({{0, 0}, {4, 0}, {2, 1}, {4, 3}, {1, 2}, {0, 3}, {2, 3}});

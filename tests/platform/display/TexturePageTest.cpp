@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/TexturePage.h"
+#include "tests/support/Polygons.h"
 
 namespace fennimar {
 namespace {
@@ -16,19 +17,6 @@ Bitmap pageWithAWedge() {
     }
     pixels.fill({80, 0, 16, 64}, 0xFF0000);
     return pixels;
-}
-
-bool holds(const Polygon& polygon, Point point) {
-    double sign = 0;
-    for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Point a = polygon[index];
-        const Point b = polygon[(index + 1) % polygon.size()];
-        const double turn = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        if (std::abs(turn) < 1e-9) continue;
-        if (sign * turn < 0) return false;
-        sign = turn;
-    }
-    return true;
 }
 
 TEST(TexturePageTest, APictureMostlyClearHasAFewSidedOutlineBeyondWhichNothingShows) {
