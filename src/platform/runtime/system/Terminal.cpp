@@ -1,5 +1,7 @@
 #include "platform/runtime/system/Terminal.h"
 
+#include <initializer_list>
+
 #include <fcntl.h>
 #include <unistd.h>
 
