@@ -1,4 +1,4 @@
-# Part of the installation: writes the menu entry with the full path of the installed program, since a menu finds no
+# Run by the installation: writes the menu entry with the full path of the installed program, since a menu finds no
 # program by its name alone in a folder off PATH, then tells the desktop of the entry and of its fennimar:// links.
 # DESKTOP_ENTRY_TEMPLATE names the entry with @PROGRAM@ in place of the program.
 set(applications "${CMAKE_INSTALL_PREFIX}/share/applications")
