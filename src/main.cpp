@@ -2,20 +2,20 @@
 #include <exception>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "platform/runtime/Descriptor.h"
 #include "platform/runtime/system/LaunchChannel.h"
 #include "platform/runtime/system/OneHeap.h"
+#include "platform/runtime/system/Terminal.h"
 #include "shell/Client.h"
 
 namespace {
 
 /// Started from a menu, the game has nobody watching its standard error, so a failure to start is also shown in a
-/// window. From a terminal, the line there is enough.
+/// window. From a terminal, or from a script run there, the line is enough.
 void reportFailure(const std::string& line) {
     fmt::print(stderr, "{}: {}\n", fennimar::descriptor::SHORT_NAME, line);
-    if (::isatty(STDERR_FILENO) == 0) {
+    if (!fennimar::isStartedFromTerminal()) {
         fennimar::Window::showFailure(line);
     }
 }

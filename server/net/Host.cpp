@@ -198,9 +198,12 @@ tcp::acceptor listenOn(asio::io_context& io, const ServerAddress& address) {
 } // namespace
 
 struct Host::Parts {
-    explicit Parts(const Settings& settings) : lock(settings.dataFolder), acceptor(listenOn(io, settings.address)) {}
+    // The folder is made only once the address is known to be good, so that a mistyped --listen leaves nothing behind.
+    explicit Parts(const Settings& settings) : acceptor(listenOn(io, settings.address)) {
+        lock.emplace(settings.dataFolder);
+    }
 
-    FolderLock lock;
+    std::optional<FolderLock> lock;
     /// Before the sockets, whose sessions must end first.
     std::optional<Server> server;
     asio::ssl::context tls{asio::ssl::context::tls_server};

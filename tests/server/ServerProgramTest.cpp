@@ -35,6 +35,7 @@ TEST_F(ServerProgramTest, ABadOptionGetsOneLineThatNamesTheProgramAndTheOption) 
         {"", "--data DIR is required"},
         {"--data", "--data"},
         {"--data data --listen nowhere:99999", "--listen takes an address and a port"},
+        {"--data data --listen 192.0.2.1:0", "Cannot listen on 192.0.2.1:0"},
         {"--data data --seed many", "--seed"},
         {"--data data --speed 0", "--speed"},
         {"--data data surplus", "surplus"},

@@ -24,10 +24,11 @@ const char* platformTag(Platform platform) {
 
 Runtime::Runtime(DeviceProfile device) : _device(device), _folder(applicationFolder()) {}
 
-// An installation keeps the assets under share/; a build keeps them beside bin/.
+// An installation keeps the assets under share/games/, apart from the player's own share/fennimar, which is the same
+// folder when the prefix is ~/.local; a build keeps them beside bin/.
 std::filesystem::path Runtime::applicationFolder() {
     const auto prefix = programFolder().parent_path();
-    const auto installed = prefix / "share" / descriptor::SHORT_NAME;
+    const auto installed = prefix / "share" / "games" / descriptor::SHORT_NAME;
     std::error_code ignored;
     return std::filesystem::is_directory(installed / "assets", ignored) ? installed : prefix;
 }
