@@ -306,6 +306,20 @@ TEST_F(Playing, NoChoiceIsOfferedInAdvanceOnceNobodyCanBetAgain) {
     }
 }
 
+TEST_F(Playing, TheCrownOfTheKingAtThePlayersRightCoversNoCard) {
+    room = &emptyTable();
+    caller("Bob", *room, 5'000);
+    watch(*room);
+    buyIn("$10 K");
+    waitForOwnTurn();
+    // Bob has seat 0, just right of Ann's.
+    push("rTC", 0);
+    wait(1);
+    const Rect crown = boundsOf(Resource::GFX_TABLE_TABLE_CROWN);
+    ASSERT_EQ(allShown<Card>().size(), 4);
+    for (const Card* card : allShown<Card>()) EXPECT_FALSE(card->stageBounds().intersects(crown));
+}
+
 class PlayingOnAPhone : public Playing {
 protected:
     PlayingOnAPhone() : Playing(PHONE) {}
