@@ -61,6 +61,7 @@ void Dealer::showStacks() {
         const poker::Player& player = _hand->player(seat->number);
         seat->stack = player.stack;
         seat->bet = player.bet;
+        seat->isDoneActing = _hand->isBettingOver();
     }
     _seats.publish();
 }
@@ -220,7 +221,7 @@ void Dealer::endHand() {
     _hand.reset();
     _awards.clear();
     for (Seat* seat : _seats.all()) {
-        seat->dealtIn = seat->folded = false;
+        seat->dealtIn = seat->folded = seat->isDoneActing = false;
         seat->turnText.clear();
     }
     _listener.onHandEnded(std::exchange(_participants, {}));

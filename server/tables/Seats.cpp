@@ -6,10 +6,11 @@ namespace {
 constexpr int WAITING = 1;
 constexpr int SAT_OUT = 2;
 constexpr int FOLDED = 4;
+/// The seat does not act again in this hand.
 constexpr int ALL_IN = 8;
 
 int statusOf(const Seat& seat) {
-    if (seat.holdsCards()) return seat.stack == 0 ? ALL_IN : 0;
+    if (seat.holdsCards()) return seat.stack == 0 || seat.isDoneActing ? ALL_IN : 0;
     return (seat.dealtIn ? FOLDED : WAITING) | (seat.sittingOut ? SAT_OUT : 0);
 }
 

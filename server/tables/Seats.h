@@ -19,6 +19,8 @@ struct Seat {
     /// From the deal until the felt is cleared.
     bool dealtIn = false;
     bool folded = false;
+    /// Once nobody is left to bet against, the seat plays the hand out without acting, chips or not.
+    bool isDoneActing = false;
     /// Takes effect once the player holds no cards.
     bool sittingOut = false;
     /// The last action, as it is shown on the seat.

@@ -183,6 +183,23 @@ protected:
     LobbyOnATablet() : Lobby(TABLET) {}
 };
 
+TEST_F(LobbyOnATablet, TheHighestStakesStandOnOneLine) {
+    browseHoldEm();
+    for (int step = 0; step < 3; ++step) tapNext();
+    waitFor("VIP");
+    tap("BLINDS");
+    tap("BLINDS");
+    wait(0.5);
+    ASSERT_EQ(column(1).at(0), "The Vault");
+    for (const ItemRenderer* row : rows()) {
+        std::vector<Sighting> cells = screen(*row).sightings();
+        std::erase_if(cells, [](const Sighting& cell) { return cell.text.empty(); });
+        std::ranges::stable_sort(cells, {}, [](const Sighting& cell) { return cell.bounds.x; });
+        SCOPED_TRACE(cells.at(1).text);
+        for (std::size_t cell = 3; cell < 6; ++cell) EXPECT_EQ(cells.at(2).bounds.height, cells.at(cell).bounds.height);
+    }
+}
+
 TEST_F(LobbyOnATablet, NothingOfTheBonusBeneathShowsAroundTheAdvert) {
     push("mBI", 5000);
     push("rSGAD", 1, ADVERT, 2, "");

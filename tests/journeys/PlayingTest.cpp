@@ -1,6 +1,7 @@
 #include <random>
 
 #include "game/Table.h"
+#include "game/play/SharedViews.h"
 #include "platform/core/Text.h"
 #include "platform/motion/Clock.h"
 #include "server/core/Context.h"
@@ -288,6 +289,35 @@ TEST_F(Playing, ATableThatWasLeftDuringAnAllInDoesNotLockTheNext) {
     watch(local.table("Camden"));
     tapInMenu(Resource::GFX_GAME_ROOM_OPTIONS_LOBBY);
     waitUntil(isInLobby);
+}
+
+TEST_F(Playing, NoChoiceIsOfferedInAdvanceOnceNobodyCanBetAgain) {
+    sitWithBob({.people = {"Qs Qh", "Ks Kh"}, .board = DRY_BOARD});
+    const auto offersAnything = [] {
+        const ScreenReader panel(SharedViews::playerPanel());
+        return panel.count("Fold") + panel.count("Check") > 0;
+    };
+    goAllIn();
+    waitUntilLogged("Bob is ALL IN");
+    for (double waited = 0; !contains(dealerLog(), "won"); waited += frameTime) {
+        ASSERT_FALSE(offersAnything()) << "after " << waited << " s";
+        ASSERT_LT(waited, 60);
+        nextFrame();
+    }
+}
+
+TEST_F(Playing, TheCrownOfTheKingAtThePlayersRightCoversNoCard) {
+    room = &emptyTable();
+    caller("Bob", *room, 5'000);
+    watch(*room);
+    buyIn("$10 K");
+    waitForOwnTurn();
+    // Bob has seat 0, just right of Ann's.
+    push("rTC", 0);
+    wait(1);
+    const Rect crown = boundsOf(Resource::GFX_TABLE_TABLE_CROWN);
+    ASSERT_EQ(allShown<Card>().size(), 4);
+    for (const Card* card : allShown<Card>()) EXPECT_FALSE(card->stageBounds().intersects(crown));
 }
 
 class PlayingOnAPhone : public Playing {

@@ -1,12 +1,15 @@
 #include <fmt/core.h>
 
+#include "platform/display/GlyphBatch.h"
 #include "session/ServerConnection.h"
+#include "shell/Config.h"
 #include "social/ChipGiftHelper.h"
 #include "social/leaderboard/LeaderboardData.h"
 #include "social/leaderboard/LeaderboardListAccessory.h"
 #include "social/leaderboard/LeaderboardSelf.h"
 #include "style/Resource.h"
 #include "tests/social/SocialTest.h"
+#include "ui/text/BitmapFontTextRenderer.h"
 
 namespace fennimar {
 namespace {
@@ -90,6 +93,28 @@ TEST_F(Leaderboard, PlayAndChipsAreOfferedOnlyWhereTheyCanSucceed) {
     EXPECT_TRUE((Row{.giftAllowed = 1, .friendStatus = 1}.read()->canBeSentChips()));
     EXPECT_FALSE(Row{.friendStatus = 1}.read()->canBeSentChips());
     EXPECT_FALSE((Row{.id = "g1.2", .giftAllowed = 1, .friendStatus = 1}.read()->canBeSentChips()));
+}
+
+TEST_F(Leaderboard, ANameOfTheLongestAllowedLengthShowsWholeOnEveryCard) {
+    // Each glyph is a patch at least, so a name that its label cuts has too few.
+    const auto drawsWhole = [](const DisplayObject& card, const std::string& name) {
+        for (const ScreenReader seen(card); const Sighting& text : seen.sightings()) {
+            const auto* glyphs = as<GlyphBatch>(text.object);
+            if (glyphs && as<BitmapFontTextRenderer>(glyphs->parent())->shownText() == name) {
+                return glyphs->patches().size() >= name.size();
+            }
+        }
+        return false;
+    };
+    enterLobby("Konstantinos");
+    ignoredCommands.insert("gFL");
+    open();
+    EXPECT_TRUE(drawsWhole(*shown<LeaderboardSelf>(), "Konstantinos"));
+
+    const std::string widest(Config::MAX_USERNAME_CHARS, 'W');
+    push("rFL", ownRow(40), Row{.name = widest}.text());
+    const auto cards = allShown<LeaderboardListAccessory>();
+    EXPECT_TRUE(std::ranges::any_of(cards, [&](const auto* card) { return drawsWhole(*card, widest); }));
 }
 
 TEST_F(Leaderboard, ATabChosenWhileARankingIsAwaitedGetsItsOwnRanking) {

@@ -18,6 +18,9 @@ namespace {
 constexpr double STRIP_GAP = 0.075;
 /// Of the reference width.
 constexpr double MUTE_NAME_WIDTH = 0.158;
+/// Of the stage's height: a mute row's content, and what it leaves clear above and below.
+constexpr double MUTE_ROW_CONTENT = 0.03;
+constexpr double MUTE_ROW_INSET = 0.01;
 
 Ref<Button> stripBarPart(std::string_view skin, double height) {
     auto part = make<Button>(Theme::INVISIBLE_BUTTON);
@@ -77,7 +80,9 @@ void setMuteUserRow(ItemRenderer& row) {
     alternateDarkBgDefaultListItemRenderer(row);
     row.setHorizontalAlign(HorizontalAlign::LEFT);
     row.setPaddingLeft(MuteUserListAccessory::INDENT * Kernel::referenceScreenWidth);
-    row.setHeight(ofHeight(0.05));
+    row.setPaddingTop(ofHeight(MUTE_ROW_INSET));
+    row.setPaddingBottom(ofHeight(MUTE_ROW_INSET));
+    row.setHeight(ofHeight(MUTE_ROW_CONTENT + 2 * MUTE_ROW_INSET));
 }
 
 void setMuteUserToggle(ToggleButton& toggle) {

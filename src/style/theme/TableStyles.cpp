@@ -14,8 +14,17 @@ namespace {
 using namespace Resource;
 using namespace TextFormat;
 
-/// What an action's label leaves free of its button's width.
-constexpr double ACTION_LABEL_MARGIN = 9;
+/// What an action's label leaves free of its control's width: on a button it grows with the pictures' scale, on a
+/// radio it shrinks.
+constexpr double ACTION_LABEL_MARGIN = 18;
+
+double buttonLabelMargin() {
+    return ACTION_LABEL_MARGIN * Kernel::assetScale / 4;
+}
+
+double radioLabelMargin() {
+    return ACTION_LABEL_MARGIN / Kernel::assetScale;
+}
 
 void setActionsRow(LayoutGroup& row) {
     row.setPadding(0.025 * row.width());
@@ -26,11 +35,11 @@ void setActionsRow(LayoutGroup& row) {
 }
 
 /// The label takes its width from the padding, since the row shares out its own anew at every request.
-auto actionButton(const TextFormat::Entry& format, const TextFormat::Entry* selected = nullptr) {
-    return [&format, selected](Button& button) {
+auto actionButton(double (*margin)(), const TextFormat::Entry& format, const TextFormat::Entry* selected = nullptr) {
+    return [margin, &format, selected](Button& button) {
         setButtonStyle_DownShrinkButton(button);
         sliceSkins(button);
-        button.setPadding(0, ACTION_LABEL_MARGIN / 2);
+        button.setPadding(0, margin() / 2);
         button.setLabelFactory(bitmapText(format, {.fit = Fit::SHRINK, .selected = selected}));
         button.setWordWrap(true);
     };
@@ -98,10 +107,12 @@ void setMenuRow(LayoutGroup& row) {
 void registerTableStyles() {
     const auto& white = DEFAULT_FONT_WHITE_TINY_BOLD_TIGHT;
     Styles<LayoutGroup>::add(Theme::TABLE_ACTIONS_BUTTON_LAYOUT_GROUP, setActionsRow);
-    Styles<Button>::add(Theme::TABLE_ACTIONS_BUTTON, actionButton(white));
-    Styles<Button>::add(Theme::TABLE_ACTIONS_BUTTON_BLACK_TEXT, actionButton(ACTION_BUTTON_BLACK_TEXT));
-    Styles<Radio>::add(Theme::TABLE_ACTIONS_RADIO, actionButton(white));
-    Styles<Radio>::add(Theme::TABLE_ACTIONS_RADIO_BLACK_TEXT, actionButton(white, &ACTION_BUTTON_BLACK_TEXT));
+    Styles<Button>::add(Theme::TABLE_ACTIONS_BUTTON, actionButton(buttonLabelMargin, white));
+    Styles<Button>::add(Theme::TABLE_ACTIONS_BUTTON_BLACK_TEXT,
+                        actionButton(buttonLabelMargin, ACTION_BUTTON_BLACK_TEXT));
+    Styles<Radio>::add(Theme::TABLE_ACTIONS_RADIO, actionButton(radioLabelMargin, white));
+    Styles<Radio>::add(Theme::TABLE_ACTIONS_RADIO_BLACK_TEXT,
+                       actionButton(radioLabelMargin, white, &ACTION_BUTTON_BLACK_TEXT));
     Styles<Slider>::add(Theme::TABLE_ACTION_RAISE_BAR_SLIDER, setRaiseBar);
 
     Styles<Button>::add(Theme::TABLE_SIT_BUTTON, setSitButton);

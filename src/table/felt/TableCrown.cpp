@@ -14,6 +14,11 @@ constexpr double HEIGHT = 0.0684;
 
 TableCrown::TableCrown() : TableMarker(Resource::GFX_TABLE_TABLE_CROWN, ofFeltHeight(HEIGHT), Anchor::RIGHT) {}
 
+Size TableCrown::size() {
+    const Size picture = Kernel::texture(Resource::GFX_TABLE_TABLE_CROWN)->size();
+    return picture * (ofFeltHeight(HEIGHT) / picture.height);
+}
+
 void TableCrown::setPosition(std::optional<Point> position, bool animate) {
     if (position != marked()) mark(position, animate);
 }

@@ -4,10 +4,13 @@
 
 namespace fennimar {
 
-/// The crown that stands left of the table king's seat. It belongs at the felt's origin.
+/// The crown that stands beside the table king's seat. It belongs at the felt's origin.
 class TableCrown : public TableMarker {
 public:
     TableCrown();
+
+    /// As it stands on the felt.
+    static Size size();
 
     /// Where the crown stands, in felt coordinates; none hides it.
     void setPosition(std::optional<Point> position, bool animate = true);

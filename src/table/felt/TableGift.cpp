@@ -23,7 +23,7 @@ constexpr double PULSE_SCALE = 1.4;
 
 TableGift::TableGift()
     : _picture(addChild(make<ImageLoader>())), _name(addChild(make<Label>(Theme::GOLD_TINY_BOLD_LABEL_TIGHT))) {
-    const double side = ofFeltHeight(PICTURE_SIZE);
+    const double side = pictureSide();
     // The default style has a size of its own for a loader.
     _picture->validate();
     _picture->setSize(side, side);
@@ -31,6 +31,10 @@ TableGift::TableGift()
     _picture->setX(side / 2);
     setTouchable(false);
     setAlpha(0);
+}
+
+double TableGift::pictureSide() {
+    return ofFeltHeight(PICTURE_SIZE);
 }
 
 void TableGift::updateGift(const std::string& giftUrl, const std::string& giftName) {

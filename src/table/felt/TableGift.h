@@ -14,6 +14,9 @@ class TableGift : public Sprite {
 public:
     TableGift();
 
+    /// The side of its square picture, on the felt.
+    static double pictureSide();
+
     /// Hides the view until the next `move`. An empty address leaves it without a picture.
     void updateGift(const std::string& giftUrl, const std::string& giftName);
     /// `from` counts only when it is animated; the name then blinks on arrival.

@@ -9,6 +9,8 @@
 #include "style/Theme.h"
 #include "table/ShownTable.h"
 #include "table/cards/UserCards.h"
+#include "table/felt/TableCrown.h"
+#include "table/felt/TableGift.h"
 #include "table/seats/TableUserFriendButton.h"
 #include "table/seats/TableUserLikeButton.h"
 #include "table/seats/UserAvatar.h"
@@ -30,6 +32,9 @@ constexpr Point BUBBLE{0, -0.3};
 
 constexpr double BUBBLE_HEIGHT = 0.066;
 
+/// The display position just right of the player's own, whose left end lies over the player's raised cards.
+constexpr int RIGHT_OF_PLAYER = 3;
+
 } // namespace
 
 UserBox::UserBox(int seatIndex, double avatarSize) : _seatIndex(seatIndex) {
@@ -40,6 +45,10 @@ UserBox::UserBox(int seatIndex, double avatarSize) : _seatIndex(seatIndex) {
     _detailsBox->setPosition(DETAILS.at(Anchor::TOP_LEFT) * avatarSize);
     tableCrownOffset = DETAILS.at(Anchor::LEFT) * avatarSize;
     giftOffset = DETAILS.at(Anchor::RIGHT) * avatarSize;
+    if (seatIndex == RIGHT_OF_PLAYER) {
+        // The crown, which lies left of its point, moves to the other end, beyond the gift.
+        tableCrownOffset = giftOffset + Point{TableGift::pictureSide() + TableCrown::size().width, 0};
+    }
 
     addButtons(avatarSize);
 

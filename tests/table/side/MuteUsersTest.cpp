@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "platform/kit/ToggleButton.h"
+#include "platform/kit/lists/ItemRenderer.h"
 #include "session/BlockHelper.h"
+#include "shell/Kernel.h"
 #include "social/profile/Popup_Profile.h"
 #include "style/Resource.h"
 #include "style/Theme.h"
@@ -69,6 +71,25 @@ TEST_F(MuteUsers, AllIsOnExactlyWhenEverybodyIsMutedAndOnlyChangesAreSent) {
     EXPECT_FALSE(shown<Popup_Profile>());
     tap("Cy");
     EXPECT_TRUE(shown<Popup_Profile>());
+}
+
+TEST_F(MuteUsers, EachRowKeepsItsInsetsAboveAndBelowItsContent) {
+    const server::Room& room = emptyTable();
+    caller("Bob", room, 5'000);
+    watch(room);
+    open();
+    const double stage = Kernel::stageHeight;
+    auto rows = allShown<ItemRenderer>();
+    std::erase_if(rows, [](const ItemRenderer* row) {
+        return !row->hasStyleName(Theme::MUTE_USER_LIST_DEFAULT_LIST_ITEM_RENDERER);
+    });
+    ASSERT_EQ(rows.size(), 2) << "the heading and Bob";
+    for (const ItemRenderer* row : rows) {
+        EXPECT_DOUBLE_EQ(row->padding().top, 0.01 * stage);
+        EXPECT_DOUBLE_EQ(row->padding().bottom, 0.01 * stage);
+        EXPECT_DOUBLE_EQ(row->height(), 0.05 * stage);
+    }
+    EXPECT_NEAR(boundsOf("Bob").centre().y, rows.back()->stageBounds().centre().y, 0.5);
 }
 
 TEST_F(MuteUsers, TheRowsAreThoseAtOpeningUntilTheMuteListArrives) {
