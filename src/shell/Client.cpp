@@ -84,6 +84,7 @@ Client::Client(const Options& options, Window::Visibility visibility)
     _renderer.attach(stage());
 
     if (visibility == Window::Visibility::ON_SCREEN) {
+        _renderer.showOn(&_window.swapChain());
         _loop.emplace(_window, [this] { show(); });
     } else {
         // Off screen only a capture is ever seen.
@@ -117,8 +118,7 @@ void Client::launch(const std::string& link) {
 void Client::show() {
     const auto [width, height] = _window.drawableSize();
     const Size surface{static_cast<double>(width), static_cast<double>(height)};
-    if (_renderer.draw(stage(), surface, _window.pictureArea(), _window.surfaceAge()))
-        _window.present(_renderer.changedAreas());
+    _renderer.draw(stage(), surface, _window.pictureArea());
 }
 
 Client::Ending::~Ending() {

@@ -1,9 +1,12 @@
 #include "platform/render/Gpu.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/TexturePage.h"
@@ -58,10 +61,12 @@ Gpu::Gpu() {
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _readsBgra = extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
 }
 
-void Gpu::drawOnSurface(const DrawList& list) {
-    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+void Gpu::drawOnSurface(const DrawList& list, Rows rows) {
+    execute(list, Backdrop::BLACK, rows);
     // So that the driver begins while the frame's own work goes on.
     glFlush();
 }
@@ -93,22 +98,19 @@ void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
 }
 
-void Gpu::copyToSurface(TexturePage& page) {
+void Gpu::copyToSurface(TexturePage& page, Rows rows) {
     DrawList list(page.size());
     list.add({.page = &page, .sampling = Sampling::NEAREST, .blends = false}, wholePageQuad(page.size()),
              Rect::ofSize(page.size()), true);
-    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+    execute(list, Backdrop::BLACK, rows);
 }
 
-Bitmap Gpu::readBack(TexturePage* page, Size size) {
+Bitmap Gpu::readBack(TexturePage* page, Size size, Rows rows) {
     Bitmap bitmap(toInteger(size.width), toInteger(size.height), false);
-    if (page) {
-        const Framebuffer framebuffer(uploaded(*page));
-        glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-        return bitmap;
-    }
+    std::optional<Framebuffer> framebuffer;
+    if (page) framebuffer.emplace(uploaded(*page));
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-    // The surface counts its rows upwards.
+    if (rows == Rows::DOWNWARDS) return bitmap;
     const auto row = static_cast<std::size_t>(bitmap.width());
     for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(bitmap.data() + row * static_cast<std::size_t>(top),
@@ -116,6 +118,16 @@ Bitmap Gpu::readBack(TexturePage* page, Size size) {
                          bitmap.data() + row * static_cast<std::size_t>(bottom));
     }
     return bitmap;
+}
+
+bool Gpu::canRead(PixelOrder order) const {
+    return order == PixelOrder::RGBA || _readsBgra;
+}
+
+void Gpu::readSurface(const Rect& area, PixelOrder order, std::uint8_t* into) {
+    // Read in the surface's own order, the driver copies the pixels as they are.
+    glReadPixels(toInteger(area.x), toInteger(area.y), toInteger(area.width), toInteger(area.height),
+                 order == PixelOrder::BGRA ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, into);
 }
 
 void Gpu::finish() {
