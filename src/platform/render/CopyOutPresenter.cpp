@@ -1,6 +1,5 @@
 #include "platform/render/CopyOutPresenter.h"
 
-#include <cstring>
 #include <utility>
 
 #include "platform/core/Numbers.h"
@@ -30,21 +29,9 @@ void CopyOutPresenter::show(const DrawList& list, std::span<const Rect> changed)
     for (const Rect& area : isWhole ? std::span(&whole, 1) : changed) {
         const Rect pixels = area.rounded().intersection(whole);
         if (pixels.isEmpty()) continue;
-        const auto rowBytes = static_cast<std::size_t>(toInteger(pixels.width)) * 4;
-        const auto rows = static_cast<std::size_t>(toInteger(pixels.height));
         std::uint8_t* target = window->rows + static_cast<std::ptrdiff_t>(toInteger(pixels.y)) * window->pitch +
                                static_cast<std::ptrdiff_t>(toInteger(pixels.x)) * 4;
-        if (static_cast<std::ptrdiff_t>(rowBytes) == window->pitch) {
-            gpu().readSurface(pixels, window->order, target);
-        } else {
-            if (_readBytes < rowBytes * rows) {
-                _readBytes = rowBytes * rows;
-                _read = std::make_unique_for_overwrite<std::uint8_t[]>(_readBytes);
-            }
-            gpu().readSurface(pixels, window->order, _read.get());
-            for (std::size_t row = 0; row < rows; ++row, target += window->pitch)
-                std::memcpy(target, _read.get() + row * rowBytes, rowBytes);
-        }
+        gpu().readSurface(pixels, window->order, target, window->pitch);
         _copied.push_back(pixels);
     }
     _chain.updateWindow(_copied);

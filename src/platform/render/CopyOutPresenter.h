@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/render/Presenter.h"
@@ -26,9 +24,6 @@ protected:
 
 private:
     SwapChain& _chain;
-    /// An area read back, for a window whose rows are wider; grown without being filled.
-    std::unique_ptr<std::uint8_t[]> _read;
-    std::size_t _readBytes = 0;
     std::vector<Rect> _copied;
     /// The window missed a frame, and takes all of the next.
     bool _isBehind = false;

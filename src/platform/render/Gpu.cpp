@@ -1,12 +1,14 @@
 #include "platform/render/Gpu.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/TexturePage.h"
@@ -63,6 +65,8 @@ Gpu::Gpu() {
     glDisable(GL_DITHER);
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _readsBgra = extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    _packsRows = std::string_view(version).starts_with("OpenGL ES 3");
 }
 
 void Gpu::drawOnSurface(const DrawList& list, Rows rows) {
@@ -124,10 +128,30 @@ bool Gpu::canRead(PixelOrder order) const {
     return order == PixelOrder::RGBA || _readsBgra;
 }
 
-void Gpu::readSurface(const Rect& area, PixelOrder order, std::uint8_t* into) {
-    // Read in the surface's own order, the driver copies the pixels as they are.
-    glReadPixels(toInteger(area.x), toInteger(area.y), toInteger(area.width), toInteger(area.height),
-                 order == PixelOrder::BGRA ? GL_BGRA_EXT : GL_RGBA, GL_UNSIGNED_BYTE, into);
+// Read in the surface's own order, the driver copies the pixels as they are.
+void Gpu::readSurface(const Rect& area, PixelOrder order, std::uint8_t* into, std::ptrdiff_t pitch) {
+    const int width = toInteger(area.width);
+    const int height = toInteger(area.height);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const GLenum format = order == PixelOrder::BGRA ? GL_BGRA_EXT : GL_RGBA;
+    const auto read = [&](std::uint8_t* rows) {
+        glReadPixels(toInteger(area.x), toInteger(area.y), width, height, format, GL_UNSIGNED_BYTE, rows);
+    };
+    if (static_cast<std::ptrdiff_t>(rowBytes) == pitch) return read(into);
+    if (_packsRows) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(pitch / 4));
+        read(into);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        return;
+    }
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    if (_readBytes < bytes) {
+        _read = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        _readBytes = bytes;
+    }
+    read(_read.get());
+    for (int row = 0; row < height; ++row)
+        std::memcpy(into + row * pitch, _read.get() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
 }
 
 void Gpu::finish() {

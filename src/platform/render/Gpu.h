@@ -38,8 +38,8 @@ public:
     Bitmap readBack(TexturePage* page, Size size, Rows rows);
     /// Whether `readSurface` can give pixels in that order.
     bool canRead(PixelOrder order) const;
-    /// Reads an area of a surface drawn with its rows downwards into rows of `area.width` pixels from `into`.
-    void readSurface(const Rect& area, PixelOrder order, std::uint8_t* into);
+    /// Reads an area of a surface drawn with its rows downwards into rows that begin `pitch` bytes apart from `into`.
+    void readSurface(const Rect& area, PixelOrder order, std::uint8_t* into, std::ptrdiff_t pitch);
     void finish();
 
     int textureCount() const { return *_textureCount; }
@@ -58,6 +58,11 @@ private:
     /// Shared with the textures, which tell by it whether their context is still there.
     std::shared_ptr<int> _textureCount = std::make_shared<int>(0);
     bool _readsBgra = false;
+    /// Whether a read can leave room between rows, as OpenGL ES 3 can.
+    bool _packsRows = false;
+    /// An area read, where rows cannot be spaced; grown without being filled.
+    std::unique_ptr<std::uint8_t[]> _read;
+    std::size_t _readBytes = 0;
 };
 
 } // namespace fennimar

@@ -50,6 +50,12 @@ SDL_Window* openWindow(std::optional<PixelSize> size) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Through EGL on X, a surface with alpha is stored as a window's shared image is, so that the frame can be copied
+    // out of it as it is. It shows nothing of the alpha, which the frame keeps opaque.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE) {
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    }
 
     const auto [width, height] = size.value_or(desktopSize());
     const Uint32 flags =
