@@ -100,7 +100,6 @@ private:
     EGLSurface _surface = EGL_NO_SURFACE;
     PFNEGLQUERYSURFACEPROC _querySurface = nullptr;
     PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC _swapWithDamage = nullptr;
-    bool _tellsAge = false;
     PixelOrder _windowOrder = PixelOrder::BGRA;
     /// Kept from frame to frame.
     std::vector<EGLint> _damage;
