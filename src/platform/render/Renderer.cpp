@@ -1,6 +1,12 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
@@ -18,6 +24,9 @@
 namespace fennimar {
 
 namespace {
+
+/// How far apart a frame drawn in part and the same frame drawn whole may be in a channel.
+constexpr int ONE_LEVEL = 1;
 
 std::shared_ptr<TexturePage> blankPage(Size size) {
     return std::make_shared<TexturePage>(Bitmap(toInteger(size.width), toInteger(size.height), false));
@@ -90,6 +99,7 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture) {
     const bool changes = !damage.empty();
     if (changes) show(scene, std::move(damage));
     parts.painted.endFrame(std::move(scene));
+    if (changes && _checksFrames) check(stage);
     return changes;
 }
 
@@ -103,6 +113,36 @@ void Renderer::show(const Scene& scene, std::vector<Rect> damage) {
     parts.presenter->show(list, damage);
     parts.shown.record(std::move(damage));
     ++_framesDrawn;
+}
+
+// The edges of a few glyphs of a label that has just changed come out one level apart between the two, until the
+// label is drawn again; anything more is a fault.
+void Renderer::check(Stage& stage) {
+    const Statistics statistics = _statistics;
+    const Bitmap shown = keptFrame();
+    const Bitmap whole = wholeFrame(stage);
+    _statistics = statistics;
+    int apart = 0;
+    int mostApart = 0;
+    std::optional<Point> first;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const auto& one = whole.data()[y * whole.width() + x];
+            const auto& other = shown.data()[y * whole.width() + x];
+            int distance = 0;
+            for (const auto channel : {&Bitmap::Pixel::red, &Bitmap::Pixel::green, &Bitmap::Pixel::blue})
+                distance = std::max(distance, std::abs(one.*channel - other.*channel));
+            if (distance <= ONE_LEVEL) continue;
+            ++apart;
+            mostApart = std::max(mostApart, distance);
+            if (!first) first = Point{1.0 * x, 1.0 * y};
+        }
+    }
+    if (apart == 0) return;
+    throw std::runtime_error(
+        fmt::format("Frame {} drawn where it changed differs from it drawn whole in {} pixels, by up to {} levels, the "
+                    "first at ({}, {}).",
+                    _framesDrawn, apart, mostApart, first->x, first->y));
 }
 
 bool Renderer::draw(Stage& stage) {

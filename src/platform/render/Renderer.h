@@ -52,6 +52,8 @@ public:
     Bitmap keptFrame();
     /// The stage drawn whole aside, as the last frame was placed and drawn, to be compared with it pixel for pixel.
     Bitmap wholeFrame(Stage& stage);
+    /// From now on each frame shown is compared with it drawn whole, and one that differs throws `std::runtime_error`.
+    void checkEachFrame() { _checksFrames = true; }
     /// Waits until the driver has done all that it was given.
     void finish();
 
@@ -66,6 +68,7 @@ private:
     /// With `cache`, what still paints as in the last frame drawn is copied from it.
     Scene prepare(Stage& stage, Size surface, const Rect& picture, bool isShown = true, PaintCache* cache = nullptr);
     void show(const Scene& scene, std::vector<Rect> damage);
+    void check(Stage& stage);
     void count(const DrawList& list);
 
     std::unique_ptr<Parts> _parts;
@@ -74,6 +77,7 @@ private:
     std::vector<Rect> _changed;
     Statistics _statistics;
     int _framesDrawn = 0;
+    bool _checksFrames = false;
 };
 
 } // namespace fennimar
