@@ -42,28 +42,28 @@ PixelSize desktopSize() {
     return {mode.w, mode.h};
 }
 
-SDL_Window* openWindow(std::optional<PixelSize> size) {
+/// Through EGL on X, a surface with alpha is stored as a window's shared image is, so that the frame can be copied out
+/// of it as it is. It shows nothing of the alpha, which the frame keeps opaque.
+bool wantsAlpha() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE;
+}
+
+/// Null where the driver has no such surface.
+SDL_Window* openWindow(std::optional<PixelSize> size, bool withAlpha) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, withAlpha ? 8 : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // Through EGL on X, a surface with alpha is stored as a window's shared image is, so that the frame can be copied
-    // out of it as it is. It shows nothing of the alpha, which the frame keeps opaque.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
-        SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE) {
-        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
-    }
 
     const auto [width, height] = size.value_or(desktopSize());
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_Window* window =
-        SDL_CreateWindow(descriptor::NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) throw noOpenGl();
-    return window;
+    return SDL_CreateWindow(descriptor::NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
 } // namespace
@@ -274,8 +274,13 @@ Window::Video::~Video() {
 
 Window::Window(std::optional<PixelSize> size, Visibility visibility)
     : _video(visibility),
-      _window(openWindow(size), SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      _window(openWindow(size, wantsAlpha()), SDL_DestroyWindow),
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    // A driver may have no surface with alpha; the window then shows as any other does.
+    if (!_context && wantsAlpha()) {
+        _window.reset(openWindow(size, false));
+        if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
     if (!_context) throw noOpenGl();
     SDL_GL_SetSwapInterval(1);
 
