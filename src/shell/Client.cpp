@@ -1,6 +1,7 @@
 #include "shell/Client.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -83,7 +84,13 @@ Client::Client(const Options& options, Window::Visibility visibility)
     _window.setIcon(runtime().applicationFile("assets/launcher/icon.png"));
     _renderer.attach(stage());
 
+    // For tests of the whole game, in a window or off screen.
+    const bool checksFrames = std::getenv("FENNIMAR_CHECK_FRAMES") != nullptr;
+    if (checksFrames) _renderer.checkEachFrame();
     if (visibility == Window::Visibility::ON_SCREEN) {
+        _renderer.showOn(&_window.swapChain());
+        _loop.emplace(_window, [this] { show(); });
+    } else if (checksFrames) {
         _loop.emplace(_window, [this] { show(); });
     } else {
         // Off screen only a capture is ever seen.
@@ -117,8 +124,7 @@ void Client::launch(const std::string& link) {
 void Client::show() {
     const auto [width, height] = _window.drawableSize();
     const Size surface{static_cast<double>(width), static_cast<double>(height)};
-    if (_renderer.draw(stage(), surface, _window.pictureArea(), _window.surfaceAge()))
-        _window.present(_renderer.changedAreas());
+    _renderer.draw(stage(), surface, _window.pictureArea());
 }
 
 Client::Ending::~Ending() {

@@ -1,51 +1,59 @@
-#include <cstring>
+#include <array>
+#include <optional>
 
 #include "platform/render/Renderer.h"
 #include "tests/support/AtTableTest.h"
+#include "tests/support/EmulatedSwapChain.h"
 #include "tests/support/TestGraphics.h"
 
 namespace fennimar {
 namespace {
 
-/// The game is drawn frame by frame only where it changed, into the renderer's own kept frame, and now and then drawn
-/// whole through the same path: the two must agree pixel for pixel.
+using Kind = SwapChain::Kind;
+
+/// The ages that a driver of three buffers tells, with a buffer lost now and then and new ones after it.
+constexpr std::array AGES{0, 0, 0, 3, 3, 3, 3, 2, 2, 0, 3, 3, 1, 3, 3, 2, 0, 2};
+
+/// The game is drawn frame by frame only where it changed, and shown through each kind of surface in turn, emulated in
+/// memory: every frame shown must equal the same frame drawn whole, pixel for pixel.
 class PartialDrawingTest : public AtTableTest {
 protected:
+    ~PartialDrawingTest() override { renderer.showOn(nullptr); }
+
+    /// Through the next kind of surface.
     void play(double seconds, const char* moment) {
         SCOPED_TRACE(moment);
-        for (double left = seconds; left > 0; left -= frameTime) {
+        static constexpr std::array KINDS{Kind::BUFFER_AGE, Kind::KEPT_FRAME, Kind::COPY_OUT, Kind::PRESERVED};
+        _chain.emplace(KINDS[_moments++ % KINDS.size()], surface);
+        _chain->setSwapsWithDamage(_moments % 2 == 0);
+        renderer.showOn(&*_chain);
+        for (double left = seconds; left > 0 && !HasFatalFailure(); left -= frameTime) {
             nextFrame();
-            drawChanges();
-            if (++_frames % COMPARED_FRAME == 0) expectWholeIsTheSame();
+            _chain->tellAges({AGES[_frames++ % AGES.size()]});
+            if (renderer.draw(stage(), surface, picture)) expectWholeIsTheSame();
         }
-        expectWholeIsTheSame();
     }
-
-    void drawChanges() { renderer.draw(stage(), surface, picture, Renderer::UNKNOWN_AGE); }
 
     void expectWholeIsTheSame() {
-        drawChanges();
-        Bitmap changed = renderer.keptFrame();
-        stage().redrawWhole();
-        drawChanges();
-        Bitmap whole = renderer.keptFrame();
-        const std::size_t bytes =
-            static_cast<std::size_t>(whole.width()) * static_cast<std::size_t>(whole.height()) * 4;
-        ASSERT_EQ(changed.size(), whole.size());
-        ASSERT_EQ(std::memcmp(changed.data(), whole.data(), bytes), 0) << "after " << _frames << " frames";
+        const Bitmap whole = renderer.wholeFrame(stage());
+        if (_chain->kind() != Kind::COPY_OUT) {
+            ASSERT_EQ(EmulatedSwapChain::pixelsApart(_chain->presented(), whole), 0) << "buffer after " << _frames;
+        }
+        ASSERT_EQ(EmulatedSwapChain::pixelsApart(_chain->screen(), whole), 0) << "screen after " << _frames;
     }
 
-    static constexpr int COMPARED_FRAME = 9;
     Renderer& renderer = TestGraphics::shared().renderer;
-    Size surface = stage().screenSize();
+    /// Within the off-screen surface, as a window smaller than the screen shows it.
+    Size surface{600, 337};
     Rect picture = Rect::ofSize(surface);
 
 private:
+    std::optional<EmulatedSwapChain> _chain;
     int _frames = 0;
+    int _moments = 0;
 };
 
 TEST_F(PartialDrawingTest, TheLobbyATableAndTheirPopupsDrawnInPartEqualThemDrawnWhole) {
-    stage().redrawWhole();
     play(22, "the lobby and its shines");
     tap("main/header_bar/Shop_Icon");
     play(2, "the shop opens");
@@ -70,8 +78,8 @@ TEST_F(PartialDrawingTest, TheLobbyATableAndTheirPopupsDrawnInPartEqualThemDrawn
     play(1.5, "the shop closes");
 
     // The window grows wider, and the picture stands in its middle.
-    surface = {surface.width + 200, surface.height};
-    picture = picture.movedBy({100, 0});
+    surface = {surface.width + 40, surface.height};
+    picture = picture.movedBy({20, 0});
     play(3, "after a resize");
 }
 

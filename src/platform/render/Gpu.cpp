@@ -1,9 +1,14 @@
 #include "platform/render/Gpu.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/TexturePage.h"
@@ -58,10 +63,14 @@ Gpu::Gpu() {
         glEnableVertexAttribArray(attribute);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _readsBgra = extensions && std::string_view(extensions).find("GL_EXT_read_format_bgra") != std::string_view::npos;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    _packsRows = std::string_view(version).starts_with("OpenGL ES 3");
 }
 
-void Gpu::drawOnSurface(const DrawList& list) {
-    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+void Gpu::drawOnSurface(const DrawList& list, Rows rows) {
+    execute(list, Backdrop::BLACK, rows);
     // So that the driver begins while the frame's own work goes on.
     glFlush();
 }
@@ -93,22 +102,19 @@ void Gpu::drawIntoKept(TexturePage& page, const DrawList& list) {
     execute(list, Backdrop::BLACK, Rows::DOWNWARDS);
 }
 
-void Gpu::copyToSurface(TexturePage& page) {
+void Gpu::copyToSurface(TexturePage& page, Rows rows) {
     DrawList list(page.size());
     list.add({.page = &page, .sampling = Sampling::NEAREST, .blends = false}, wholePageQuad(page.size()),
              Rect::ofSize(page.size()), true);
-    execute(list, Backdrop::BLACK, Rows::UPWARDS);
+    execute(list, Backdrop::BLACK, rows);
 }
 
-Bitmap Gpu::readBack(TexturePage* page, Size size) {
+Bitmap Gpu::readBack(TexturePage* page, Size size, Rows rows) {
     Bitmap bitmap(toInteger(size.width), toInteger(size.height), false);
-    if (page) {
-        const Framebuffer framebuffer(uploaded(*page));
-        glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-        return bitmap;
-    }
+    std::optional<Framebuffer> framebuffer;
+    if (page) framebuffer.emplace(uploaded(*page));
     glReadPixels(0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
-    // The surface counts its rows upwards.
+    if (rows == Rows::DOWNWARDS) return bitmap;
     const auto row = static_cast<std::size_t>(bitmap.width());
     for (int top = 0, bottom = bitmap.height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(bitmap.data() + row * static_cast<std::size_t>(top),
@@ -116,6 +122,36 @@ Bitmap Gpu::readBack(TexturePage* page, Size size) {
                          bitmap.data() + row * static_cast<std::size_t>(bottom));
     }
     return bitmap;
+}
+
+bool Gpu::canRead(PixelOrder order) const {
+    return order == PixelOrder::RGBA || _readsBgra;
+}
+
+// Read in the surface's own order, the driver copies the pixels as they are.
+void Gpu::readSurface(const Rect& area, PixelOrder order, std::uint8_t* into, std::ptrdiff_t pitch) {
+    const int width = toInteger(area.width);
+    const int height = toInteger(area.height);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const GLenum format = order == PixelOrder::BGRA ? GL_BGRA_EXT : GL_RGBA;
+    const auto read = [&](std::uint8_t* rows) {
+        glReadPixels(toInteger(area.x), toInteger(area.y), width, height, format, GL_UNSIGNED_BYTE, rows);
+    };
+    if (static_cast<std::ptrdiff_t>(rowBytes) == pitch) return read(into);
+    if (_packsRows) {
+        glPixelStorei(GL_PACK_ROW_LENGTH, static_cast<GLint>(pitch / 4));
+        read(into);
+        glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+        return;
+    }
+    const std::size_t bytes = rowBytes * static_cast<std::size_t>(height);
+    if (_readBytes < bytes) {
+        _read = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+        _readBytes = bytes;
+    }
+    read(_read.get());
+    for (int row = 0; row < height; ++row)
+        std::memcpy(into + row * pitch, _read.get() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
 }
 
 void Gpu::finish() {

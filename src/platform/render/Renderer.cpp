@@ -1,15 +1,22 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
-#include <deque>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "platform/core/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TexturePage.h"
 #include "platform/render/Damage.h"
+#include "platform/render/DamageHistory.h"
 #include "platform/render/Glows.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/PaintCache.h"
+#include "platform/render/Presenter.h"
 #include "platform/render/Scene.h"
 #include "platform/render/ScenePainter.h"
 #include "platform/render/Snapshots.h"
@@ -18,8 +25,8 @@ namespace fennimar {
 
 namespace {
 
-/// The oldest frame that a surface may hold and still be drawn on in part.
-constexpr std::size_t OLDEST_AGE = 4;
+/// How far apart a frame drawn in part and the same frame drawn whole may be in a channel.
+constexpr int ONE_LEVEL = 1;
 
 std::shared_ptr<TexturePage> blankPage(Size size) {
     return std::make_shared<TexturePage>(Bitmap(toInteger(size.width), toInteger(size.height), false));
@@ -32,12 +39,11 @@ struct Renderer::Parts {
     Glows glows{gpu};
     Snapshots snapshots{gpu};
     Damage damage;
-    /// What each of the last frames shown changed, the latest last.
-    std::deque<std::vector<Rect>> shownDamage;
+    DamageHistory shown;
+    std::unique_ptr<Presenter> presenter = Presenter::forSurface(gpu, nullptr);
+    /// Of the last frame shown.
     Size surface;
     Rect picture;
-    /// The kept frame, where the surface keeps nothing.
-    std::shared_ptr<TexturePage> kept;
     std::shared_ptr<TexturePage> aside;
     /// Of the last frame shown: one drawn aside, or a capture, may hold much less.
     Scene::Counts lastScene;
@@ -62,11 +68,21 @@ void Renderer::attach(Stage& stage) {
     });
 }
 
-bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
+void Renderer::showOn(SwapChain* chain) {
+    _parts->presenter = Presenter::forSurface(_parts->gpu, chain);
+    _parts->surface = {};
+}
+
+bool Renderer::draw(Stage& stage, Size surface, const Rect& picture) {
     Parts& parts = *_parts;
     const auto began = std::chrono::steady_clock::now();
-    const bool isWhole = stage.takeWholeRedraw() || _drawn != &stage || surface != parts.surface ||
-                         picture != parts.picture || (age == UNKNOWN_AGE && !parts.kept);
+    const bool isResized = surface != parts.surface;
+    // No buffer of a new size or of a new surface holds anything of use.
+    if (isResized) {
+        parts.presenter->resize(surface);
+        parts.shown.forget();
+    }
+    const bool isWhole = stage.takeWholeRedraw() || _drawn != &stage || isResized || picture != parts.picture;
     // A frame drawn whole is walked afresh, and the frames after it copy from it.
     if (isWhole) parts.painted.forget();
     Scene scene = prepare(stage, surface, picture, true, &parts.painted);
@@ -81,48 +97,56 @@ bool Renderer::draw(Stage& stage, Size surface, const Rect& picture, int age) {
     _statistics = {.preparationSeconds = preparation};
     _changed.clear();
     const bool changes = !damage.empty();
-    if (changes) drawDamage(scene, std::move(damage), isWhole, age);
+    if (changes) show(scene, std::move(damage));
     parts.painted.endFrame(std::move(scene));
+    if (changes && _checksFrames) check(stage);
     return changes;
 }
 
-void Renderer::drawDamage(const Scene& scene, std::vector<Rect> damage, bool isWhole, int age) {
+// Whichever presenter shows a frame, the history learns of it here and nowhere else.
+void Renderer::show(const Scene& scene, std::vector<Rect> damage) {
     Parts& parts = *_parts;
-    const Size surface = parts.surface;
-    if (age == UNKNOWN_AGE) {
-        if (!parts.kept || parts.kept->size() != surface) parts.kept = blankPage(surface);
-        DrawList list(surface, std::move(damage));
-        scene.drawInto(list);
-        count(list);
-        parts.gpu.drawIntoKept(*parts.kept, list);
-        parts.gpu.copyToSurface(*parts.kept);
-        ++_statistics.drawCalls;
-        _changed = {Rect::ofSize(surface)};
-    } else {
-        parts.kept = nullptr;
-        _changed = areasToDraw(std::move(damage), isWhole, age);
-        DrawList list(surface, _changed);
-        scene.drawInto(list);
-        count(list);
-        parts.gpu.drawOnSurface(list);
-    }
+    _changed = parts.shown.lacking(damage, parts.presenter->bufferAge(), parts.surface);
+    DrawList list(parts.surface, _changed);
+    scene.drawInto(list);
+    count(list);
+    parts.presenter->show(list, damage);
+    parts.shown.record(std::move(damage));
     ++_framesDrawn;
 }
 
-bool Renderer::draw(Stage& stage) {
-    return draw(stage, stage.screenSize(), Rect::ofSize(stage.screenSize()), PRESERVED);
+// The edges of a few glyphs of a label that has just changed come out one level apart between the two, until the
+// label is drawn again; anything more is a fault.
+void Renderer::check(Stage& stage) {
+    const Statistics statistics = _statistics;
+    const Bitmap shown = keptFrame();
+    const Bitmap whole = wholeFrame(stage);
+    _statistics = statistics;
+    int apart = 0;
+    int mostApart = 0;
+    std::optional<Point> first;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const auto& one = whole.data()[y * whole.width() + x];
+            const auto& other = shown.data()[y * whole.width() + x];
+            int distance = 0;
+            for (const auto channel : {&Bitmap::Pixel::red, &Bitmap::Pixel::green, &Bitmap::Pixel::blue})
+                distance = std::max(distance, std::abs(one.*channel - other.*channel));
+            if (distance <= ONE_LEVEL) continue;
+            ++apart;
+            mostApart = std::max(mostApart, distance);
+            if (!first) first = Point{1.0 * x, 1.0 * y};
+        }
+    }
+    if (apart == 0) return;
+    throw std::runtime_error(
+        fmt::format("Frame {} drawn where it changed differs from it drawn whole in {} pixels, by up to {} levels, the "
+                    "first at ({}, {}).",
+                    _framesDrawn, apart, mostApart, first->x, first->y));
 }
 
-std::vector<Rect> Renderer::areasToDraw(std::vector<Rect> damage, bool isWhole, int age) {
-    auto& shown = _parts->shownDamage;
-    if (isWhole) shown.clear();
-    shown.push_back(std::move(damage));
-    while (shown.size() > OLDEST_AGE) shown.pop_front();
-    if (age < 0 || static_cast<std::size_t>(age) > shown.size()) return {Rect::ofSize(_parts->surface)};
-    std::vector<Rect> since;
-    for (auto frame = shown.end() - age; frame != shown.end(); ++frame)
-        since.insert(since.end(), frame->begin(), frame->end());
-    return age == 1 ? shown.back() : Damage::merged(std::move(since), _parts->surface);
+bool Renderer::draw(Stage& stage) {
+    return draw(stage, stage.screenSize(), Rect::ofSize(stage.screenSize()));
 }
 
 void Renderer::drawAside(Stage& stage) {
@@ -137,8 +161,14 @@ void Renderer::drawAside(Stage& stage) {
 }
 
 Bitmap Renderer::keptFrame() {
-    if (_parts->kept) return _parts->gpu.readBack(_parts->kept.get(), _parts->surface);
-    return _parts->gpu.readBack(nullptr, _parts->surface);
+    return _parts->presenter->frame(_parts->surface);
+}
+
+Bitmap Renderer::wholeFrame(Stage& stage) {
+    const Scene scene = prepare(stage, _parts->surface, _parts->picture, false);
+    DrawList list(_parts->surface);
+    scene.drawInto(list);
+    return _parts->presenter->drawnWhole(list);
 }
 
 void Renderer::finish() {

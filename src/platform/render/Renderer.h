@@ -13,11 +13,13 @@ class DrawList;
 class PaintCache;
 class Scene;
 class Stage;
+class SwapChain;
 
 /// Draws the stage with OpenGL ES 2. The context must be current from its construction to its destruction.
 ///
-/// It keeps the last frame and draws again only where something changed since. A texture's pixels move into the
-/// context when it is first drawn, so they cannot be shown by another renderer.
+/// It draws again only where something changed since the last frame, and where the buffer drawn on lacks what the
+/// frames shown since it was last drawn on changed; a presenter for the kind of surface shows it. A texture's pixels
+/// move into the context when it is first drawn, so they cannot be shown by another renderer.
 class Renderer {
 public:
     struct Statistics {
@@ -27,30 +29,31 @@ public:
         double preparationSeconds = 0;
     };
 
-    /// What the surface holds when a frame begins: the frame drawn that many frames ago, or when that is not known,
-    /// nothing that can be used; then the renderer keeps the frame in a framebuffer of its own and copies it whole.
-    static constexpr int UNKNOWN_AGE = 0;
-    static constexpr int PRESERVED = 1;
-
     /// Throws `std::runtime_error` when the context is of no use.
     Renderer();
     ~Renderer();
 
     /// Serves the stage's `capture()` from now on.
     void attach(Stage& stage);
+    /// Shows frames through that swap chain from now on, which outlives the renderer or the next call; without one,
+    /// on a surface that keeps what it shows and is never swapped. The next frame is drawn whole.
+    void showOn(SwapChain* chain);
 
     /// Draws into the context's own surface, of `surface` pixels, with the stage's screen scaled to fill `picture` and
-    /// black around it. Call it when `Stage::prepareToDraw` says so; it tells whether the surface changed, which
-    /// must then be shown.
-    bool draw(Stage& stage, Size surface, const Rect& picture, int age);
-    /// Onto a surface that keeps what it shows, of the screen's size.
+    /// black around it, and shows it. Call it when `Stage::prepareToDraw` says so; it tells whether anything changed.
+    bool draw(Stage& stage, Size surface, const Rect& picture);
+    /// Of the screen's size.
     bool draw(Stage& stage);
-    /// Where the last frame changed the surface, in its pixels counted from the top left.
+    /// Where the last frame drew on the buffer, in the surface's pixels counted from the top left.
     const std::vector<Rect>& changedAreas() const { return _changed; }
-    /// Draws the stage whole into a framebuffer that is never shown, and leaves the kept frame as it is.
+    /// Draws the stage whole into a framebuffer that is never shown, and leaves the frame shown as it is.
     void drawAside(Stage& stage);
-    /// The kept frame as it stands, of the surface's size.
+    /// The last frame shown, as the presenter holds it, of the surface's size.
     Bitmap keptFrame();
+    /// The stage drawn whole aside, as the last frame was placed and drawn, to be compared with it pixel for pixel.
+    Bitmap wholeFrame(Stage& stage);
+    /// From now on each frame shown is compared with it drawn whole, and one that differs throws `std::runtime_error`.
+    void checkEachFrame() { _checksFrames = true; }
     /// Waits until the driver has done all that it was given.
     void finish();
 
@@ -64,9 +67,8 @@ private:
 
     /// With `cache`, what still paints as in the last frame drawn is copied from it.
     Scene prepare(Stage& stage, Size surface, const Rect& picture, bool isShown = true, PaintCache* cache = nullptr);
-    void drawDamage(const Scene& scene, std::vector<Rect> damage, bool isWhole, int age);
-    /// The areas of the surface that the frame must draw, given those that changed.
-    std::vector<Rect> areasToDraw(std::vector<Rect> damage, bool isWhole, int age);
+    void show(const Scene& scene, std::vector<Rect> damage);
+    void check(Stage& stage);
     void count(const DrawList& list);
 
     std::unique_ptr<Parts> _parts;
@@ -75,6 +77,7 @@ private:
     std::vector<Rect> _changed;
     Statistics _statistics;
     int _framesDrawn = 0;
+    bool _checksFrames = false;
 };
 
 } // namespace fennimar

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <EGL/egl.h>
@@ -17,6 +17,7 @@
 
 #include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
+#include "platform/render/SwapChain.h"
 #include "platform/runtime/Descriptor.h"
 
 namespace fennimar {
@@ -41,97 +42,206 @@ PixelSize desktopSize() {
     return {mode.w, mode.h};
 }
 
-SDL_Window* openWindow(std::optional<PixelSize> size) {
+/// Through EGL on X, a surface with alpha is stored as a window's shared image is, so that the frame can be copied out
+/// of it as it is. It shows nothing of the alpha, which the frame keeps opaque.
+bool wantsAlpha() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+           SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE) == SDL_TRUE;
+}
+
+/// Null where the driver has no such surface.
+SDL_Window* openWindow(std::optional<PixelSize> size, bool withAlpha) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, withAlpha ? 8 : 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const auto [width, height] = size.value_or(desktopSize());
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_Window* window =
-        SDL_CreateWindow(descriptor::NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window) throw noOpenGl();
-    return window;
-}
-
-template <class Function>
-Function eglFunction(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    return SDL_CreateWindow(descriptor::NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
 }
 
 } // namespace
 
-/// Found through EGL, where the context is one of EGL's: SDL tells nothing of it.
-struct Window::Surface {
-    Surface();
+/// The window's surface, as the presenters see it. What it can do is found through EGL, and only where the context is
+/// one of EGL's: SDL tells nothing of it, and where the context is GLX's, SDL hands back an address for any name.
+class Window::Surface final : public SwapChain {
+public:
+    explicit Surface(SDL_Window* window);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface() override;
 
-    EGLDisplay display = EGL_NO_DISPLAY;
-    EGLSurface surface = EGL_NO_SURFACE;
-    PFNEGLQUERYSURFACEPROC querySurface = nullptr;
-    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
-    bool isPreserved = false;
-    bool tellsAge = false;
-    /// Shown by copying what changed into the window, where a swap would send it all of the surface.
-    bool copiesOut = false;
-    /// The pixels read back from the surface and converted for the window, kept from frame to frame.
-    std::vector<std::uint8_t> read;
-    std::vector<std::uint8_t> converted;
+    Kind kind() const override { return _kind; }
+    int bufferAge() override;
+    void swap(std::span<const Rect> changed) override;
+    std::optional<WindowPixels> windowPixels() override;
+    void updateWindow(std::span<const Rect> areas) override;
+
+private:
+    /// False where the context is not EGL's, or EGL cannot be had.
+    bool findEgl();
+    template <class Function>
+    Function eglFunction(const char* name) const {
+        return reinterpret_cast<Function>(SDL_LoadFunction(_egl, name));
+    }
+    /// Of the window's own pixels, where the presenter can read the surface in their order.
+    std::optional<PixelOrder> windowOrder() const;
+
+    SDL_Window* _window;
+    Kind _kind = Kind::KEPT_FRAME;
+    void* _egl = nullptr;
+    EGLDisplay _display = EGL_NO_DISPLAY;
+    EGLSurface _surface = EGL_NO_SURFACE;
+    PFNEGLQUERYSURFACEPROC _querySurface = nullptr;
+    PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC _swapWithDamage = nullptr;
+    PixelOrder _windowOrder = PixelOrder::BGRA;
+    /// Kept from frame to frame.
+    std::vector<EGLint> _damage;
+    std::vector<SDL_Rect> _areas;
 };
 
 namespace {
 
+bool hasName(std::string_view names, std::string_view name) {
+    for (std::size_t at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' ')) return true;
+    }
+    return false;
+}
+
+const char* glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
 bool isSoftware() {
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
+    const std::string_view name = glText(GL_RENDERER);
     return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 } // namespace
 
-Window::Surface::Surface() {
+Window::Surface::Surface(SDL_Window* window) : _window(window) {
     // An off-screen surface is never swapped, so it keeps what was drawn on it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
-        isPreserved = true;
+        _kind = Kind::PRESERVED;
         return;
     }
-    const auto currentDisplay = eglFunction<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
-    const auto currentSurface = eglFunction<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    // Otherwise the frame is kept aside and copied whole, which every surface can show.
+    if (!findEgl()) return;
     const auto queryString = eglFunction<PFNEGLQUERYSTRINGPROC>("eglQueryString");
     const auto surfaceAttribute = eglFunction<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
-    querySurface = eglFunction<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
-    if (!currentDisplay || !currentSurface || !queryString || !surfaceAttribute || !querySurface) return;
-    display = currentDisplay();
-    surface = currentSurface(EGL_DRAW);
-    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return;
+    const auto procAddress = eglFunction<PFNEGLGETPROCADDRESSPROC>("eglGetProcAddress");
+    _querySurface = eglFunction<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
+    if (!queryString || !surfaceAttribute || !procAddress || !_querySurface) return;
 
-    const std::string_view extensions =
-        queryString(display, EGL_EXTENSIONS) ? queryString(display, EGL_EXTENSIONS) : "";
-    const auto has = [&](std::string_view name) {
-        for (std::size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
-            const std::size_t end = at + name.size();
-            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' '))
-                return true;
-        }
-        return false;
-    };
-    isPreserved = surfaceAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
-    tellsAge = !isPreserved && has("EGL_EXT_buffer_age");
-    if (has("EGL_KHR_swap_buffers_with_damage")) {
-        swapWithDamage = eglFunction<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>("eglSwapBuffersWithDamageKHR");
-    } else if (has("EGL_EXT_swap_buffers_with_damage")) {
-        swapWithDamage = eglFunction<PFNEGLSWAPBUFFERSWITHDAMAGEEXTPROC>("eglSwapBuffersWithDamageEXT");
+    const char* names = queryString(_display, EGL_EXTENSIONS);
+    const std::string_view extensions = names ? names : "";
+    if (hasName(extensions, "EGL_KHR_swap_buffers_with_damage")) {
+        _swapWithDamage =
+            reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(procAddress("eglSwapBuffersWithDamageKHR"));
+    } else if (hasName(extensions, "EGL_EXT_swap_buffers_with_damage")) {
+        _swapWithDamage =
+            reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEEXTPROC>(procAddress("eglSwapBuffersWithDamageEXT"));
+    }
+    if (surfaceAttribute(_display, _surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE) {
+        _kind = Kind::PRESERVED;
+    } else if (hasName(extensions, "EGL_EXT_buffer_age")) {
+        _kind = Kind::BUFFER_AGE;
     }
     // A software renderer on X sends the window all of its surface at each swap, some 4 MB a frame, however little
     // changed. Its surface is the frame kept in memory, so what changed is read from it and put into the window
-    // through a shared image, and the surface is never swapped.
-    copiesOut =
-        isPreserved && !swapWithDamage && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && isSoftware();
-    if (copiesOut) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // through a shared image, and the surface is swapped only to take a new size.
+    if (_kind == Kind::PRESERVED && !_swapWithDamage && std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+        isSoftware()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (const auto order = windowOrder()) {
+            _kind = Kind::COPY_OUT;
+            _windowOrder = *order;
+        }
+    }
+}
+
+Window::Surface::~Surface() {
+    if (_egl) SDL_UnloadObject(_egl);
+}
+
+bool Window::Surface::findEgl() {
+    _egl = SDL_LoadObject("libEGL.so.1");
+    if (!_egl) {
+        SDL_ClearError();
+        return false;
+    }
+    const auto currentContext = eglFunction<PFNEGLGETCURRENTCONTEXTPROC>("eglGetCurrentContext");
+    const auto currentDisplay = eglFunction<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = eglFunction<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    if (currentContext && currentDisplay && currentSurface && currentContext() != EGL_NO_CONTEXT) {
+        _display = currentDisplay();
+        _surface = currentSurface(EGL_DRAW);
+    }
+    if (_display != EGL_NO_DISPLAY && _surface != EGL_NO_SURFACE) return true;
+    SDL_UnloadObject(std::exchange(_egl, nullptr));
+    return false;
+}
+
+std::optional<PixelOrder> Window::Surface::windowOrder() const {
+    const SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (!shown) return std::nullopt;
+    // Named by their bytes in memory, whatever the machine's order of bytes in a word.
+    const bool isLittleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    const Uint32 rgbx = isLittleEndian ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBX8888;
+    const Uint32 bgrx = isLittleEndian ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_BGRX8888;
+    const Uint32 format = shown->format->format;
+    if (format == SDL_PIXELFORMAT_RGBA32 || format == rgbx) return PixelOrder::RGBA;
+    if ((format == SDL_PIXELFORMAT_BGRA32 || format == bgrx) &&
+        hasName(glText(GL_EXTENSIONS), "GL_EXT_read_format_bgra"))
+        return PixelOrder::BGRA;
+    return std::nullopt;
+}
+
+int Window::Surface::bufferAge() {
+    EGLint age = 0;
+    if (_kind != Kind::BUFFER_AGE || _querySurface(_display, _surface, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE) return 0;
+    return age;
+}
+
+void Window::Surface::swap(std::span<const Rect> changed) {
+    if (!_swapWithDamage || changed.empty()) return SDL_GL_SwapWindow(_window);
+    // EGL counts the rows upwards.
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, nullptr, &height);
+    _damage.clear();
+    for (const Rect& area : changed) {
+        const Rect pixels = area.rounded();
+        _damage.insert(_damage.end(), {toInteger(pixels.x), height - toInteger(pixels.bottom()),
+                                       toInteger(pixels.width), toInteger(pixels.height)});
+    }
+    _swapWithDamage(_display, _surface, _damage.data(), static_cast<EGLint>(changed.size()));
+}
+
+std::optional<SwapChain::WindowPixels> Window::Surface::windowPixels() {
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (!shown || shown->format->BytesPerPixel != 4) return std::nullopt;
+    return WindowPixels{.rows = static_cast<std::uint8_t*>(shown->pixels),
+                        .pitch = shown->pitch,
+                        .width = shown->w,
+                        .height = shown->h,
+                        .order = _windowOrder};
+}
+
+void Window::Surface::updateWindow(std::span<const Rect> areas) {
+    _areas.clear();
+    for (const Rect& area : areas) {
+        _areas.push_back({toInteger(area.x), toInteger(area.y), toInteger(area.width), toInteger(area.height)});
+    }
+    SDL_UpdateWindowSurfaceRects(_window, _areas.data(), static_cast<int>(_areas.size()));
 }
 
 Window::Video::Video(Visibility visibility) {
@@ -164,15 +274,20 @@ Window::Video::~Video() {
 
 Window::Window(std::optional<PixelSize> size, Visibility visibility)
     : _video(visibility),
-      _window(openWindow(size), SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      _window(openWindow(size, wantsAlpha()), SDL_DestroyWindow),
+      _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
+    // A driver may have no surface with alpha; the window then shows as any other does.
+    if (!_context && wantsAlpha()) {
+        _window.reset(openWindow(size, false));
+        if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
+    }
     if (!_context) throw noOpenGl();
     SDL_GL_SetSwapInterval(1);
 
     // The window manager may have made the window smaller than was asked for; a dense screen has more pixels in it.
     const int density = std::max(1, drawableSize().width / windowSize().width);
     _screenSize = size ? PixelSize{size->width * density, size->height * density} : drawableSize();
-    _surface = std::make_unique<Surface>();
+    _surface = std::make_unique<Surface>(_window.get());
 }
 
 Window::~Window() = default;
@@ -247,57 +362,8 @@ void Window::setIcon(const std::filesystem::path& picture) {
     SDL_FreeSurface(icon);
 }
 
-int Window::surfaceAge() const {
-    if (_surface->isPreserved) return 1;
-    EGLint age = 0;
-    if (!_surface->tellsAge ||
-        _surface->querySurface(_surface->display, _surface->surface, EGL_BUFFER_AGE_EXT, &age) != EGL_TRUE)
-        return 0;
-    return age;
-}
-
-void Window::present(std::span<const Rect> changed) {
-    if (_surface->copiesOut && copyOut(changed)) return;
-    if (!_surface->swapWithDamage || changed.empty()) return SDL_GL_SwapWindow(_window.get());
-    // EGL counts the rows upwards.
-    const int height = drawableSize().height;
-    std::vector<EGLint> rects;
-    rects.reserve(changed.size() * 4);
-    for (const Rect& area : changed) {
-        const Rect pixels = area.rounded();
-        rects.insert(rects.end(), {toInteger(pixels.x), height - toInteger(pixels.bottom()), toInteger(pixels.width),
-                                   toInteger(pixels.height)});
-    }
-    _surface->swapWithDamage(_surface->display, _surface->surface, rects.data(), static_cast<EGLint>(changed.size()));
-}
-
-bool Window::copyOut(std::span<const Rect> changed) {
-    const PixelSize size = drawableSize();
-    SDL_Surface* shown = SDL_GetWindowSurface(_window.get());
-    if (!shown || shown->w != size.width || shown->h != size.height || shown->format->BytesPerPixel != 4) return false;
-    const Rect whole = Rect::ofSize({static_cast<double>(size.width), static_cast<double>(size.height)});
-    std::vector<SDL_Rect> rects;
-    for (const Rect& area : changed.empty() ? std::span(&whole, 1) : changed) {
-        const Rect pixels = area.rounded().intersection(whole);
-        if (pixels.isEmpty()) continue;
-        const SDL_Rect rect{toInteger(pixels.x), toInteger(pixels.y), toInteger(pixels.width),
-                            toInteger(pixels.height)};
-        const auto rowBytes = static_cast<std::size_t>(rect.w) * 4;
-        const auto bytes = rowBytes * static_cast<std::size_t>(rect.h);
-        _surface->read.resize(bytes);
-        _surface->converted.resize(bytes);
-        // The surface counts its rows upwards.
-        glReadPixels(rect.x, size.height - rect.y - rect.h, rect.w, rect.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                     _surface->read.data());
-        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGBA32, _surface->read.data(), static_cast<int>(rowBytes),
-                          shown->format->format, _surface->converted.data(), static_cast<int>(rowBytes));
-        auto* target = static_cast<std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(rect.y) * shown->pitch +
-                       static_cast<std::ptrdiff_t>(rect.x) * 4;
-        for (int row = rect.h - 1; row >= 0; --row, target += shown->pitch)
-            std::memcpy(target, _surface->converted.data() + rowBytes * static_cast<std::size_t>(row), rowBytes);
-        rects.push_back(rect);
-    }
-    return SDL_UpdateWindowSurfaceRects(_window.get(), rects.data(), static_cast<int>(rects.size())) == 0;
+SwapChain& Window::swapChain() {
+    return *_surface;
 }
 
 Rect Window::pictureIn(PixelSize area) const {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/display/Geometry.h"
@@ -12,6 +11,8 @@
 struct SDL_Window;
 
 namespace fennimar {
+
+class SwapChain;
 
 /// The window and its OpenGL ES 2 context, which is current for as long as the window lives.
 ///
@@ -48,11 +49,8 @@ public:
 
     /// Does nothing when there is no such picture.
     void setIcon(const std::filesystem::path& picture);
-    /// Which frame the surface holds as a frame begins, counted back from the last that was presented: 1 where it
-    /// keeps what it showed, 0 when that is not known.
-    int surfaceAge() const;
-    /// Shows what was drawn; `changed`, in the drawable's pixels from the top left, is all that differs from before.
-    void present(std::span<const Rect> changed);
+    /// How the window shows what the context draws, as long as the window lives.
+    SwapChain& swapChain();
 
 private:
     struct Video {
@@ -63,10 +61,8 @@ private:
     };
 
     /// What the system's surface can do beyond a plain swap.
-    struct Surface;
+    class Surface;
 
-    /// Shows what changed by copying it into the window; false where the window cannot take it so.
-    bool copyOut(std::span<const Rect> changed);
     Rect pictureIn(PixelSize area) const;
     PixelSize windowSize() const;
 
