@@ -32,7 +32,7 @@ Account accountFrom(const Fields& row) {
 
 } // namespace
 
-Accounts::Accounts(Database& database, const Scheduler& scheduler) : _database(database), _scheduler(scheduler) {
+void Accounts::returnStakes() {
     _database.transaction([this] {
         for (const Fields& stake : _database.rows("DELETE FROM stakes RETURNING account, chips")) {
             credit(stake.integer(0), stake.number(1));

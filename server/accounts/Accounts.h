@@ -17,13 +17,17 @@ class Scheduler;
 ///
 /// Chips on a table are the account's stake in that room. Moving them there, settling a hand and taking them back are
 /// each one transaction, and stakes return to their accounts at start-up, so a server that is killed loses none.
+/// What the ledger kept for the tables is taken up first.
 class Accounts {
 public:
     enum class Change { CHIPS, BULLION, EXPERIENCE, VIP, APPEARANCE };
 
     static constexpr double STARTING_CHIPS = 50'000;
 
-    Accounts(Database& database, const Scheduler& scheduler);
+    Accounts(Database& database, const Scheduler& scheduler) : _database(database), _scheduler(scheduler) {}
+
+    /// For the start, before any table opens.
+    void returnStakes();
 
     /// Takes the name, avatar, flag, chips, bullion, experience, social id and house mark.
     AccountId create(const Account& account);

@@ -62,11 +62,27 @@ void Database::transaction(const std::function<void()>& work) {
     } catch (...) {
         rollBack();
         std::erase_if(_whenKept, [this](const auto& task) { return task.first >= _depth; });
-        --_depth;
+        if (--_depth == 0) runAfterwards();
         throw;
     }
     if (--_depth > 0) return;
     for (auto& [depth, task] : std::exchange(_whenKept, {})) survive(task);
+    runAfterwards();
+}
+
+void Database::afterwards(std::function<void()> task) {
+    if (_depth == 0) {
+        survive(task);
+    } else {
+        _afterwards.push_back(std::move(task));
+    }
+}
+
+void Database::runAfterwards() {
+    // A task may open transactions of its own, and ask for more.
+    while (!_afterwards.empty()) {
+        for (auto& task : std::exchange(_afterwards, {})) survive(task);
+    }
 }
 
 void Database::whenKept(std::function<void()> task) {

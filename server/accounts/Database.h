@@ -98,6 +98,9 @@ public:
     /// Runs the task once the present transaction is kept, or at once outside one; drops it when the work is undone.
     /// A task's failure is written to standard error.
     void whenKept(std::function<void()> task);
+    /// Runs the task once the outermost transaction has ended, kept or undone, or at once outside one: for work of its
+    /// own that must not nest in a request's. A task's failure is written to standard error.
+    void afterwards(std::function<void()> task);
 
     /// For tests, as a full disk would: asked before each write, and before each outermost transaction is kept, and
     /// that fails when it answers true. Nothing asks it unless it is set.
@@ -124,6 +127,7 @@ private:
     void bind(sqlite3_stmt* statement, std::initializer_list<Value> values);
     sqlite3_stmt* prepared(std::string_view sql);
     void rollBack();
+    void runAfterwards();
     void injectFault(std::string_view step) const;
     int changedRows() const;
     [[noreturn]] void fail() const;
@@ -133,6 +137,7 @@ private:
     int _depth = 0;
     /// With the depth at which each was asked for.
     std::vector<std::pair<int, std::function<void()>>> _whenKept;
+    std::vector<std::function<void()>> _afterwards;
 };
 
 } // namespace fennimar::server

@@ -28,6 +28,8 @@ CREATE TABLE IF NOT EXISTS accounts (
 
 -- Chips that are on a table. They go back to their accounts when the server starts.
 CREATE TABLE IF NOT EXISTS stakes (account INTEGER, room INTEGER, chips REAL NOT NULL, PRIMARY KEY (account, room));
+-- The number of the ledger's last write that was kept, so that the journal's copy of it is not kept again.
+CREATE TABLE IF NOT EXISTS ledger (last INTEGER NOT NULL);
 
 CREATE TABLE IF NOT EXISTS statistics (account INTEGER, name TEXT, value REAL NOT NULL, PRIMARY KEY (account, name));
 CREATE TABLE IF NOT EXISTS awards (account INTEGER, award INTEGER, PRIMARY KEY (account, award));

@@ -39,8 +39,8 @@ struct Context {
     Scheduler scheduler;
     Random random;
     Database database;
-    Ledger ledger;
     Accounts accounts;
+    Ledger ledger;
     World world;
     HousePlayers housePlayers;
     Career career;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "server/accounts/Accounts.h"
+#include "server/accounts/Database.h"
 #include "server/accounts/Level.h"
 #include "server/core/Connection.h"
 #include "server/core/Scheduler.h"
@@ -92,6 +93,16 @@ void World::expel(User& user, const Reply& farewell) {
 }
 
 void World::join(User& user, Room& room) {
+    // A person's move that a request asks for is made once the request's work is kept, and not at all when that is
+    // undone, so that where they are agrees with what they are told; and what the move itself writes, such as the
+    // chips of a seat that it frees or fills, is then no part of a request that can fail.
+    if (!user.isHouse() && _database.isInTransaction()) {
+        return _database.whenKept([this, account = user.account(), id = user.id(), roomId = room.id()] {
+            User* mover = userOf(account);
+            Room* target = this->room(roomId);
+            if (mover && mover->id() == id && target) join(*mover, *target);
+        });
+    }
     leave(user);
     user._spectator = room.isGame();
     room.sendMessage(Json::object({{"op", "entered"}, {"user", user.toJson()}}));

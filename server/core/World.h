@@ -34,7 +34,7 @@ public:
     /// Sends a last reply, logs the user out and closes the connection. The reply goes at once, with the close,
     /// whatever becomes of the work around it.
     void expel(User& user, const Reply& farewell);
-    /// Leaves the present room, if any, and enters the given one.
+    /// Leaves the present room, if any, and enters the given one; a person within a transaction, once it is kept.
     void join(User& user, Room& room);
 
     /// Null while the account is not logged in.

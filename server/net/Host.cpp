@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <deque>
+#include <iostream>
+#include <thread>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -39,6 +41,8 @@ constexpr std::chrono::seconds REQUEST_LIMIT{30};
 constexpr std::chrono::milliseconds ACCEPT_RETRY{100};
 /// Long enough for the last messages to leave, and for a polling client to fetch them.
 constexpr std::chrono::milliseconds GOODBYE_TIME{300};
+constexpr std::chrono::seconds LAST_WRITES_TIME{5};
+constexpr std::chrono::milliseconds LAST_WRITES_RETRY{100};
 constexpr double SHORTEST_SLEEP = 0.001;
 constexpr double LONGEST_SLEEP = 1;
 constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -195,6 +199,20 @@ tcp::acceptor listenOn(asio::io_context& io, const ServerAddress& address) {
     }
 }
 
+/// Gives the database a few seconds more for what the ledger holds; the rest waits in its journal for the next start.
+void keepLastWrites(Ledger& ledger) {
+    const auto until = std::chrono::steady_clock::now() + LAST_WRITES_TIME;
+    for (ledger.catchUp(); ledger.waiting() > 0 && std::chrono::steady_clock::now() < until; ledger.catchUp()) {
+        std::this_thread::sleep_for(LAST_WRITES_RETRY);
+    }
+    if (ledger.waiting() > 0) {
+        std::cerr << fmt::format(
+            "fennimar-server: {} writes of the tables wait in fennimar.ledger, which the database "
+            "could not take; the next start keeps them.\n",
+            ledger.waiting());
+    }
+}
+
 } // namespace
 
 struct Host::Parts {
@@ -260,6 +278,7 @@ void Host::run() {
     }
     server.shutDown();
     _parts->io.run_for(GOODBYE_TIME);
+    keepLastWrites(server.context().ledger);
 }
 
 void Host::stop() {

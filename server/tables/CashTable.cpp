@@ -72,8 +72,7 @@ void CashTable::seatPerson(User& user, int number, const Order& order) {
 
 void CashTable::cashOut(const Seat& seat) {
     if (_guests.erase(seat.number) == 0) return;
-    _context.ledger.keep([&accounts = _context.accounts, account = seat.user->account(), room = _room.id(),
-                          chips = seat.stack] { accounts.returnFromTable(account, room, chips); });
+    _context.ledger.keep({{Movement::Kind::RETURN, seat.user->account(), _room.id(), seat.stack}});
 }
 
 void CashTable::leaveQueue(const User& user) {
@@ -105,20 +104,18 @@ Chips CashTable::houseStack() {
 }
 
 void CashTable::onHandDecided(const Participants& participants) {
-    std::map<AccountId, double> results;
+    std::vector<Movement> movements;
     for (const auto& [number, player] : participants) {
-        if (player.isPerson) results[player.account] = player.stackAfter - player.stackBefore;
+        if (player.isPerson)
+            movements.push_back(
+                {Movement::Kind::SETTLE, player.account, _room.id(), player.stackAfter - player.stackBefore});
     }
     // Whoever left while all in may have won since.
-    std::map<AccountId, double> sinceLeaving;
     for (const auto& [number, player] : participants) {
         if (!player.isPerson || !player.leftWith || player.stackAfter == *player.leftWith) continue;
-        sinceLeaving[player.account] = player.stackAfter - *player.leftWith;
+        movements.push_back({Movement::Kind::RETURN, player.account, _room.id(), player.stackAfter - *player.leftWith});
     }
-    _context.ledger.keep([&accounts = _context.accounts, room = _room.id(), results, sinceLeaving] {
-        accounts.settle(room, results);
-        for (const auto& [account, chips] : sinceLeaving) accounts.returnFromTable(account, room, chips);
-    });
+    _context.ledger.keep(std::move(movements));
     for (auto& [number, guest] : _guests) {
         const Seat& seat = *_seats.at(number);
         if (seat.sittingOut && !seat.dealtIn) ++guest.handsMissed;

@@ -45,7 +45,10 @@ void SitAndGo::sendOffer(const User& user, int seat) {
 void SitAndGo::buyIn(User& user, const Json& /*params*/) {
     const auto number = seatFor(user);
     if (!number) return refuseSeat(user, "No seat is free");
-    if (!_context.accounts.takeToTable(user.account(), _room.id(), fee())) return refuseSeat(user, "Not enough chips");
+    bool taken = false;
+    if (!survive([&] { taken = _context.accounts.takeToTable(user.account(), _room.id(), fee()); }))
+        return refuseSeat(user, "server error");
+    if (!taken) return refuseSeat(user, "Not enough chips");
     sitDown(user, *number, fee());
 }
 
@@ -54,18 +57,15 @@ void SitAndGo::cashOut(const Seat& seat) {
     _places.erase(seat.number);
     if (!seat.isPerson()) return;
 
-    Accounts& accounts = _context.accounts;
     const AccountId account = seat.user->account();
     const int room = _room.id();
-    const Chips fee = this->fee();
-    if (isOpen())
-        return _context.ledger.keep([&accounts, account, room, fee] { accounts.returnFromTable(account, room, fee); });
+    if (isOpen()) return _context.ledger.keep({{Movement::Kind::RETURN, account, room, fee()}});
 
     const int percent = isIndexOf(place - 1, PRIZE_PERCENTS) ? PRIZE_PERCENTS.at(place - 1) : 0;
     const Chips prize = std::floor(_prizeFund * percent / 100);
-    _context.ledger.keep([&accounts, account, room, fee, prize] {
-        accounts.settle(room, {{account, prize - fee}});
-        accounts.returnFromTable(account, room, prize);
+    _context.ledger.keep({
+        {Movement::Kind::SETTLE, account, room, prize - fee()},
+        {Movement::Kind::RETURN, account, room, prize},
     });
     // The place is the player's whether or not the database takes it now.
     survive([&] { _context.career.tournamentFinished(*seat.user, place); });

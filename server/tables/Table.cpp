@@ -115,6 +115,21 @@ void Table::synchronise(const User& user) {
 }
 
 void Table::proceed() {
+    // Seating from the waiting list writes chips of its own, which must neither go with a request that fails nor
+    // leave a seat in memory that the file lost.
+    if (_context.database.isInTransaction()) {
+        if (!std::exchange(_proceedsAfterwards, true)) {
+            _context.database.afterwards([&world = _context.world, id = _room.id()] {
+                if (Room* room = world.room(id)) static_cast<Table&>(*room->extension()).proceedNow();
+            });
+        }
+        return;
+    }
+    proceedNow();
+}
+
+void Table::proceedNow() {
+    _proceedsAfterwards = false;
     arrangeSeats();
     _king.publish();
     tellQueues();

@@ -46,7 +46,8 @@ protected:
     /// Those who wait for a seat, first come first.
     virtual std::vector<const User*> waitingList() const { return {}; }
 
-    /// Moves the table on: arranges the seats, tells the spectators and sets the next hand going.
+    /// Moves the table on: arranges the seats, tells the spectators and sets the next hand going. Within a
+    /// transaction, once it has ended.
     void proceed();
 
     /// Those that are neither taken nor kept for somebody.
@@ -94,6 +95,7 @@ private:
     };
 
     void onHandEnded(const Participants& participants) final;
+    void proceedNow();
 
     void onPlayerCommand(Seat& seat, std::string_view name, const Json& params);
     void synchronise(const User& user);
@@ -115,6 +117,7 @@ private:
     std::optional<QueueState> _toldState;
     int _housePlayersWanted;
     Timer _nextHand;
+    bool _proceedsAfterwards = false;
 };
 
 } // namespace fennimar::server

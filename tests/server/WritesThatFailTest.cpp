@@ -3,8 +3,10 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/Files.h"
 #include "server/accounts/Level.h"
 #include "server/core/Failures.h"
+#include "server/features/lobby/PrivateRooms.h"
 #include "server/tables/Tables.h"
 #include "tests/server/support/ServerTest.h"
 
@@ -373,6 +375,154 @@ TEST_F(WritesThatFail, WhileAnotherProgramHoldsTheFileNoPlayerWaitsAndTheHandIsW
     file.run("COMMIT");
     catchUp(&room);
     expectChipsAddUp(room, {&ann, &bob}, total);
+}
+
+TEST_F(WritesThatFail, InARequestThatSeatsFromTheWaitingListKeepTheSeatsInMemoryAsTheFileKeepsTheirChips) {
+    struct Case {
+        std::string_view command;
+        std::string_view parameter;
+    };
+    // Each makes Ann leave a table of two, whose free seat goes to Cat, who waits for it.
+    const Case cases[] = {{"rJU", "user_id"}, {"rPRJR", "roomId"}};
+    const AccountId host = houseHost(local.context());
+    const int kitchen = local.context().world.userOf(host)->room()->listedId();
+    ScriptedPlayer dan(local, "Dan");
+    dan.join(privateTable());
+    for (const Case& each : cases) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(fmt::format("{}, failing write {}", each.command, nth));
+            Room& pair = local.context().world.addTable(Zone::PRIVATE_ROOMS, "Pair", 2);
+            openPrivateTable(local.context(), pair, {5, 10}, 20, 1000);
+            std::vector<std::unique_ptr<ScriptedPlayer>> players;
+            for (const char* name : {"Ann", "Bob", "Cat"}) {
+                auto& player = *players.emplace_back(std::make_unique<ScriptedPlayer>(local, name));
+                local.context().accounts.addExperience(player.id, levelAt(LONG_LEVEL).start);
+                player.enter(Zone::PRIVATE_ROOMS);
+                player.callEveryTurn();
+            }
+            ScriptedPlayer& leaver = *players[0];
+            ScriptedPlayer& cat = *players[2];
+            local.context().relations.makeBuddies(leaver.id, host);
+            players[0]->sit(pair, 400);
+            players[1]->sit(pair, 400);
+            cat.join(pair);
+            cat.tableCommand("sBI", {{"buyin", 400}, {"seat", 255}});
+            ASSERT_EQ(stakeInFile(cat.id), 0);
+
+            bool struck = false;
+            {
+                const WriteFault fault(database(), nth);
+                const int target = each.command == "rJU" ? dan.id : kitchen;
+                leaver.command(each.command, {{std::string(each.parameter), target}});
+                struck = fault.struck();
+            }
+            const bool moved = local.context().world.userOf(leaver.id)->room() != &pair;
+            EXPECT_EQ(moved, leaver.messages("refused").empty()) << "Where Ann is and what she was told differ.";
+            catchUp(&pair);
+            double total = 0;
+            for (const auto& player : players) {
+                SCOPED_TRACE(player->account().name);
+                const User& user = *local.context().world.userOf(player->id);
+                const double stack = user.room() == &pair ? stackAt(pair, user) : 0;
+                EXPECT_EQ(stakeInFile(player->id), stack) << "The seat in memory is not the one in the file.";
+                total += chipsOf(*player);
+            }
+            EXPECT_EQ(total, 3 * Accounts::STARTING_CHIPS);
+            EXPECT_EQ(stackAt(pair, *local.context().world.userOf(cat.id)) > 0, !cat.replies("sitOK").empty());
+            ASSERT_FALSE(HasFailure());
+            if (!struck) {
+                EXPECT_TRUE(moved);
+                EXPECT_THAT(cat.replies("sitOK"), SizeIs(1));
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(WritesThatFail, AReportsPictureThatCouldNotBeKeptCanBeSentAgain) {
+    const std::string picture = "\xFF\xD8\xFF picture";
+    const HttpRequest upload{true, "/upload_image.php?id=" + field(ann.id) + "&ulid=" + ann.session, picture};
+    const Form report{{"type", "1"}, {"user_dbid", field(ann.id)}, {"description", "Stuck"}, {"ulid", ann.session}};
+    const auto keptPicture = [&] {
+        return file.row("SELECT coalesce(picture, '') FROM reports ORDER BY id DESC").value().text(0);
+    };
+    const std::vector<std::pair<std::string_view, std::function<std::function<void()>(const std::filesystem::path&)>>>
+        faults{
+            {"the picture's file cannot be written",
+             [](const std::filesystem::path& place) {
+                 std::filesystem::create_directories(place);
+                 return [place] { std::filesystem::remove(place); };
+             }},
+            {"the database fails",
+             [this](const std::filesystem::path&) {
+                 auto fault = std::make_shared<WriteFault>(database(), 1);
+                 return [fault]() mutable { fault.reset(); };
+             }},
+        };
+    for (const auto& [fault, arrange] : faults) {
+        SCOPED_TRACE(std::string(fault));
+        ASSERT_EQ(local.post("report-problem.php", report).body, "success=1");
+        const std::string id = field(file.number("SELECT max(id) FROM reports"));
+        const std::filesystem::path place = local.context().deployment.dataFolder / "reports" / (id + ".jpg");
+        const auto mend = arrange(place);
+        EXPECT_NE(local.answer(upload).status, HttpResponse::OK);
+        EXPECT_EQ(keptPicture(), "") << "The report was marked with a picture that was never kept.";
+        mend();
+        EXPECT_EQ(local.answer(upload).status, HttpResponse::OK);
+        EXPECT_EQ(keptPicture(), "reports/" + id + ".jpg");
+        EXPECT_EQ(readFile(place), picture);
+    }
+}
+
+TEST_F(WritesThatFail, ABuddyAcceptedAndAJackpotDrawnWhileTheFileIsHeldAreDoneOnceItIsFree) {
+    const auto pushes = [&] {
+        std::vector<std::string> names;
+        for (const Reply& push : ann.replies("sADM")) names.push_back(push.text(4));
+        return names;
+    };
+    const AccountId house = local.table("Piccadilly").users().back()->account();
+    ann.command("sAB", {{"id", house}});
+    file.run("BEGIN EXCLUSIVE");
+    local.advance(10);
+    file.run("COMMIT");
+    EXPECT_THAT(pushes(), IsEmpty()) << "An acceptance was told that the file did not have.";
+    local.advance(2);
+    EXPECT_TRUE(local.context().relations.areBuddies(ann.id, house));
+    EXPECT_THAT(pushes(), ElementsAre("mUABR"));
+
+    ann.forget();
+    const double end = file.number("SELECT end FROM jackpot");
+    local.advance(end - local.context().scheduler.now() - 1);
+    double chipsBefore = 0;
+    for (const Account& account : local.context().accounts.all()) chipsBefore += account.chips;
+    file.run("BEGIN EXCLUSIVE");
+    local.advance(30);
+    file.run("COMMIT");
+    EXPECT_THAT(pushes(), IsEmpty()) << "A draw was told that the file did not have.";
+    local.advance(2);
+    ASSERT_THAT(pushes(), ElementsAre("mPJW"));
+    double chipsAfter = 0;
+    for (const Account& account : local.context().accounts.all()) chipsAfter += account.chips;
+    const Fields win = ann.last("sADM").list(7, '|');
+    EXPECT_GT(win.number(2), 0);
+    EXPECT_EQ(chipsAfter - chipsBefore, win.number(2)) << "The jackpot was paid other than once.";
+    EXPECT_GT(file.number("SELECT end FROM jackpot"), end) << "No next jackpot was set going.";
+}
+
+TEST_F(WritesThatFail, ASitAndGoBuyInThatTheFileCannotTakeIsRefusedAsTheClientUnderstands) {
+    const Room& cup = local.table("Rookie Cup");
+    ann.enter(Zone::SIT_N_GO);
+    ann.join(cup);
+    ann.tableCommand("tSU", {{"seat", 0}});
+    file.run("BEGIN EXCLUSIVE");
+    ann.tableCommand("sBI", {});
+    file.run("COMMIT");
+    EXPECT_THAT(ann.replies("sitKO"), SizeIs(1));
+    EXPECT_THAT(ann.messages("refused"), IsEmpty());
+    EXPECT_EQ(stakeInFile(ann.id), 0);
+    ann.tableCommand("tSU", {{"seat", 0}});
+    ann.tableCommand("sBI", {});
+    EXPECT_THAT(ann.replies("sitOK"), SizeIs(1));
 }
 
 } // namespace

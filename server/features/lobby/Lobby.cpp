@@ -30,9 +30,9 @@ void followPlayer(const Command& command) {
 }
 
 void invite(const Command& command) {
-    const Room* room = command.user.room();
+    Room* room = command.user.room();
     if (!room || !room->isGame() || room->id() != command.params["roomId"].integer()) return;
-    inviteBuddies(command.server, command.user, command.params["invitedUsers"]);
+    inviteBuddies(command.server, command.user, *room, command.params["invitedUsers"]);
 }
 
 void sendGifts(const Command& command) {
@@ -67,11 +67,10 @@ void addLobby(Routes& routes) {
     });
 }
 
-void inviteBuddies(Context& server, const User& user, const Json& accounts) {
+void inviteBuddies(Context& server, const User& user, Room& room, const Json& accounts) {
     std::set<AccountId> invited;
     for (const Json& account : accounts.items()) invited.insert(account.integer());
 
-    Room& room = *user.room();
     for (const AccountId buddy : server.relations.buddiesOf(user.account())) {
         if (!invited.contains(buddy)) continue;
         room.invite(buddy);

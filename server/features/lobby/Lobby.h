@@ -8,7 +8,7 @@ namespace fennimar::server {
 /// list and the administrators' chat lines.
 void addLobby(Routes& routes);
 
-/// Invites those of the listed accounts that are the user's buddies to the room that the user is in.
-void inviteBuddies(Context& server, const User& user, const Json& accounts);
+/// Invites those of the listed accounts that are the user's buddies to the room, which the user is in or entering.
+void inviteBuddies(Context& server, const User& user, Room& room, const Json& accounts);
 
 } // namespace fennimar::server

@@ -72,7 +72,7 @@ PrivateRooms::PrivateRooms(Context& server, Routes& routes) : _server(server) {
         {"rPRFCR", std::bind_front(&PrivateRooms::finishCreation, this)},
         {"rPRGAID", std::bind_front(&PrivateRooms::list, this)},
         {"rPRCJR", std::bind_front(&PrivateRooms::check, this)},
-        {"rPRJR", std::bind_front(&PrivateRooms::enter, this)},
+        {"rPRJR", [this](const Command& command) { enter(command); }},
     });
     server.world.onRoomLeft = [this](const Room& room) {
         if (room.isPrivate() && _rooms.contains(room.listedId())) closeIfDeserted(_rooms.at(room.listedId()), 0);
@@ -139,7 +139,8 @@ void PrivateRooms::create(const Command& command) {
 }
 
 void PrivateRooms::finishCreation(const Command& command) {
-    if (enter(command)) inviteBuddies(_server, command.user, command.params["invitedUsers"]);
+    if (PrivateRoom* entered = enter(command))
+        inviteBuddies(_server, command.user, entered->room, command.params["invitedUsers"]);
 }
 
 void PrivateRooms::list(const Command& command) {
@@ -166,14 +167,14 @@ void PrivateRooms::check(const Command& command) {
     command.user.send("rPRCJR", Json::object({{"roomId", asked->room.listedId()}, {"serverRoomId", asked->room.id()}}));
 }
 
-bool PrivateRooms::enter(const Command& command) {
-    const PrivateRoom* asked = askedFor(command);
+PrivateRooms::PrivateRoom* PrivateRooms::enter(const Command& command) {
+    PrivateRoom* asked = askedFor(command);
     if (!asked || command.user.zone() != Zone::PRIVATE_ROOMS) {
         command.user.send("rPRRJE");
-        return false;
+        return nullptr;
     }
     _server.world.join(command.user, asked->room);
-    return true;
+    return asked;
 }
 
 } // namespace fennimar::server

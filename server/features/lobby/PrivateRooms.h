@@ -45,8 +45,8 @@ private:
     void finishCreation(const Command& command);
     void list(const Command& command);
     void check(const Command& command);
-    /// Whether the sender is now in the room.
-    bool enter(const Command& command);
+    /// The room that the sender enters, if any, once the command's work is kept.
+    PrivateRoom* enter(const Command& command);
 
     Context& _server;
     std::map<int, PrivateRoom> _rooms;

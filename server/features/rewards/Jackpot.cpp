@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "server/core/Failures.h"
+
 namespace fennimar::server {
 namespace {
 
@@ -12,6 +14,7 @@ constexpr double LONGEST = 90 * MINUTE;
 /// The house players who are in each draw, so that a lone player does not win them all.
 constexpr int HOUSE_TICKETS = 4;
 constexpr int TICKETS_AT_A_TABLE = 3;
+constexpr double RETRY_SECONDS = 1;
 
 std::vector<AccountId> ticketsOf(const std::vector<User*>& people) {
     std::vector<AccountId> tickets;
@@ -36,14 +39,16 @@ Jackpot::Jackpot(Context& server, Routes& routes) : _server(server) {
         waitForEnd();
     } else {
         begin();
+        waitForEnd();
     }
 }
 
 void Jackpot::begin() {
-    _start = _server.scheduler.wholeSeconds();
-    _end = _start + std::floor(_server.random.between(SHORTEST, LONGEST));
-    waitForEnd();
-    _server.database.run("REPLACE INTO jackpot (rowid, start, end) VALUES (1, ?, ?)", _start, _end);
+    const double start = _server.scheduler.wholeSeconds();
+    const double end = start + std::floor(_server.random.between(SHORTEST, LONGEST));
+    _server.database.run("REPLACE INTO jackpot (rowid, start, end) VALUES (1, ?, ?)", start, end);
+    _start = start;
+    _end = end;
 }
 
 void Jackpot::waitForEnd() {
@@ -51,9 +56,23 @@ void Jackpot::waitForEnd() {
 }
 
 void Jackpot::award() {
-    const double chips = (_end - _start) * CHIPS_PER_SECOND;
-    begin();
+    const double start = _start;
+    const double end = _end;
+    // The draw and the next jackpot are kept together or tried again, so that a busy or full disk neither loses
+    // a draw nor makes two.
+    const bool kept = survive([&] {
+        _server.database.transaction([&] {
+            begin();
+            draw((end - start) * CHIPS_PER_SECOND);
+        });
+    });
+    if (kept) return waitForEnd();
+    _start = start;
+    _end = end;
+    _timer = _server.scheduler.after(RETRY_SECONDS, [this] { award(); });
+}
 
+void Jackpot::draw(double chips) {
     const std::vector<User*> people = _server.world.people();
     if (people.empty()) return;
     const std::vector<AccountId> tickets = ticketsOf(people);

@@ -11,9 +11,11 @@ public:
     Jackpot(const Jackpot&) = delete;
 
 private:
+    /// Sets the next jackpot going, once the database has it.
     void begin();
     void waitForEnd();
     void award();
+    void draw(double chips);
 
     Context& _server;
     double _start = 0;

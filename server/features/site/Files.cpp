@@ -96,14 +96,16 @@ std::optional<std::string> placeForSharedPicture(const Visit& visit) {
     return rebuilt == path && maySharePicture(visit, sharer) ? std::optional(path) : std::nullopt;
 }
 
+/// The report is marked as having its picture only once the file is written, so that one that failed can be sent
+/// again; a file left by such a try is written over.
 std::optional<std::string> placeForReportPicture(const Visit& visit) {
     const auto sender = visit.sessionAccount("id");
-    const auto report = !sender ? std::nullopt
-                                : visit.server.database.row(
-                                      "UPDATE reports SET picture = 'reports/' || id || '.jpg' WHERE picture IS NULL "
-                                      "AND time > ? AND id = (SELECT max(id) FROM reports WHERE account = ?) "
-                                      "RETURNING picture",
-                                      visit.server.scheduler.now() - SCREENSHOT_WAIT, sender->id);
+    const auto report = !sender
+                            ? std::nullopt
+                            : visit.server.database.row(
+                                  "SELECT 'reports/' || id || '.jpg' FROM reports WHERE picture IS NULL AND time > ? "
+                                  "AND id = (SELECT max(id) FROM reports WHERE account = ?)",
+                                  visit.server.scheduler.now() - SCREENSHOT_WAIT, sender->id);
     return report ? std::optional(report->text(0)) : std::nullopt;
 }
 
@@ -113,11 +115,14 @@ HttpResponse takeUpload(const Visit& visit) {
     const auto place = isShared ? placeForSharedPicture(visit) : placeForReportPicture(visit);
     const std::filesystem::path file = visit.server.deployment.dataFolder / place.value_or("");
     std::error_code unreadable;
-    if (!place || std::filesystem::exists(file, unreadable)) return HttpResponse::failure(HttpResponse::FORBIDDEN);
+    if (!place || (isShared && std::filesystem::exists(file, unreadable)))
+        return HttpResponse::failure(HttpResponse::FORBIDDEN);
     if (!writePrivateFile(file, visit.body)) return HttpResponse::failure(HttpResponse::SERVER_ERROR);
     if (isShared) {
         const AccountId sharer = Fields(file.filename().string(), '_').integer(0);
         visit.server.database.run("INSERT INTO shared_pictures VALUES (?, ?)", sharer, visit.server.scheduler.now());
+    } else {
+        visit.server.database.run("UPDATE reports SET picture = ?1 WHERE 'reports/' || id || '.jpg' = ?1", *place);
     }
     return HttpResponse::text("success=1");
 }

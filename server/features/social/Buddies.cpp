@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "server/core/Failures.h"
+
 namespace fennimar::server {
 namespace {
 
 constexpr double HOUSE_PLAYER_DELAY = 4;
+constexpr double HOUSE_PLAYER_RETRY = 1;
 constexpr std::array MUTES{Mute::BLOCK, Mute::LOVE, Mute::CHAT, Mute::GIFTS};
 
 void sendStatus(Context& server, AccountId account, AccountId other) {
@@ -29,16 +32,25 @@ void finishRequest(Context& server, const Message& request, std::string_view pus
     sendStatusToBoth(server, request.sender, request.recipient);
 }
 
+/// Accepts the request, as a house player does, or tries again later when the database cannot take it now.
+void answerAsHouse(Context& server, AccountId house, int request, double delay) {
+    server.scheduler.later(delay, [&server, house, request] {
+        const bool kept = survive([&] {
+            server.database.transaction([&] {
+                if (const auto waiting = server.messages.find(house, request)) acceptBuddyRequest(server, *waiting);
+            });
+        });
+        if (!kept) answerAsHouse(server, house, request, HOUSE_PLAYER_RETRY);
+    });
+}
+
 void postRequest(Context& server, const Account& sender, const Account& recipient) {
     const int id =
         server.messages.post({.recipient = recipient.id, .type = MessageType::FRIEND_REQUEST, .sender = sender.id});
     if (const User* user = server.world.userOf(recipient.id)) {
         user->sendReply(adminPush("mBR", sender.id, recipient.id, id, sender.name));
     }
-    if (!recipient.isHouse) return;
-    server.scheduler.later(HOUSE_PLAYER_DELAY, [&server, house = recipient.id, id] {
-        if (const auto request = server.messages.find(house, id)) acceptBuddyRequest(server, *request);
-    });
+    if (recipient.isHouse) answerAsHouse(server, recipient.id, id, HOUSE_PLAYER_DELAY);
 }
 
 void requestBuddy(const Command& command) {
