@@ -1,6 +1,8 @@
 #include "platform/runtime/system/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "platform/runtime/DeliveryQueue.h"
 #include "platform/runtime/Frames.h"
@@ -36,6 +38,10 @@ void FrameLoop::turn(double longestSleep) {
     const double fellAsleep = timers().now();
     const double busy = fellAsleep - _lastFrame;
     WindowEvents::await(std::min(longestSleep, sleepTime(busy)));
+    // Every delivery from the network ends the sleep at once, and so may an event: what they bring waits for the
+    // frame's time, so that frames come no closer together than the shortest whatever woke the loop.
+    const double early = std::min(_lastFrame + SHORTEST_FRAME, fellAsleep + longestSleep) - timers().now();
+    if (early > 0) std::this_thread::sleep_for(std::chrono::duration<double>(early));
 
     _lastFrame = timers().now();
     const double passed = std::min(busy, LONGEST_FRAME) + (_lastFrame - fellAsleep);
