@@ -301,6 +301,7 @@ void Bench::fullTable(benchmark::State& state) {
     double stepping = 0;
     double preparing = 0;
     double floors = 0;
+    double drawn = 0;
     for (auto _ : state) {
         const auto began = Wall::now();
         _rig.step();
@@ -308,6 +309,7 @@ void Bench::fullTable(benchmark::State& state) {
         _rig.draw();
         state.SetIterationTime(secondsSince(began));
         preparing += _rig.renderer().statistics().preparationSeconds;
+        for (const Rect& area : _rig.renderer().changedAreas()) drawn += area.width * area.height;
         mostCalls = std::max(mostCalls, _rig.renderer().statistics().drawCalls);
         floors += floorFrame();
         if (++_tableFrames % WHOLE_FRAME == 0) {
@@ -323,6 +325,7 @@ void Bench::fullTable(benchmark::State& state) {
     state.counters["most_whole_draw_calls"] = mostWholeCalls;
     state.counters["frame_work_ms"] = stepping / frames * 1000;
     state.counters["preparation_ms"] = preparing / frames * 1000;
+    state.counters["drawn_kpixels"] = drawn / frames / 1000;
 }
 
 // The player goes back and forth between two full tables and watches each for a few hands. What is alive after the

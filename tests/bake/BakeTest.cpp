@@ -84,6 +84,28 @@ TEST_F(Baking, EveryPictureKeepsItsOwnColourOutToItsExtrudedEdgeAtEveryScale) {
     }
 }
 
+// The game draws a picture that turns only over its outline, which it finds in the atlas rather than at load.
+TEST_F(Baking, APictureThatTurnsHasItsOutlineWithinItsBoxWhereThatLeavesOutMuch) {
+    const std::string wedge = R"(width="40" height="20"><path d="M0 0L40 10L0 20z" fill="#fff"/></svg>)";
+    drawSheet(R"(<svg id="beam" turns="yes" )" + wedge + R"(<svg id="still" )" + wedge +
+              R"(<svg id="block" turns="yes" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    bake();
+    const Json atlas = Json::read(readFile(_assets / "gfx/2x/main/page-1.json"));
+    const Json& beam = atlas["pictures"]["main/beam"];
+    ASSERT_TRUE(beam.has("outline"));
+    const auto& corners = beam["outline"].items();
+    EXPECT_GE(corners.size(), 6u);
+    EXPECT_LE(corners.size(), 12u);
+    for (std::size_t index = 0; index + 1 < corners.size(); index += 2) {
+        EXPECT_GE(corners[index].number(), beam["x"].number());
+        EXPECT_LE(corners[index].number(), beam["x"].number() + 80);
+        EXPECT_GE(corners[index + 1].number(), beam["y"].number());
+        EXPECT_LE(corners[index + 1].number(), beam["y"].number() + 40);
+    }
+    EXPECT_FALSE(atlas["pictures"]["main/still"].has("outline"));
+    EXPECT_FALSE(atlas["pictures"]["main/block"].has("outline"));
+}
+
 TEST_F(Baking, SeveralTablesGiveEveryCombinationOfTheirRows) {
     drawSheet("<svg id='{rank}{suit}' width='1' height='1'><table>suit\nh\ns</table><table>rank\nA\nK</table></svg>");
     std::vector<std::string> names;

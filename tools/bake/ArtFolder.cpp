@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Parts = std::map<std::string, pugi::xml_node>;
 
 constexpr int DEEPEST_INSERT = 16;
-const std::set<std::string_view> BAKER_ATTRIBUTES{"id", "folder", "atlas"};
+const std::set<std::string_view> BAKER_ATTRIBUTES{"id", "folder", "atlas", "turns"};
 
 bool is(pugi::xml_node node, std::string_view name) {
     return node.name() == name;
@@ -187,6 +187,7 @@ private:
         picture.name = inherited("folder") + "/" + variables.substitute(source.attribute("id").value());
         picture.atlas = inherited("atlas");
         picture.sheet = sheet;
+        picture.turns = source.attribute("turns").as_bool();
         try {
             if (!_names.insert(picture.name).second) fail("it is drawn twice");
             picture.size = {measure("width"), measure("height")};

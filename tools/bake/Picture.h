@@ -17,6 +17,8 @@ struct Picture {
     /// In pixels at 1x.
     Size size;
     std::string svg;
+    /// Whether the game turns it, so that it is drawn over the outline of what shows of it alone.
+    bool turns = false;
 
     Size sizeAt(int scale) const { return {size.width * scale, size.height * scale}; }
 };

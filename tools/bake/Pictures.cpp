@@ -2,9 +2,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/Polygon.h"
 #include "tools/bake/Cache.h"
 #include "tools/bake/Output.h"
 #include "tools/bake/Packer.h"
@@ -21,6 +23,17 @@ constexpr std::array SCALES{4, 2, 1};
 constexpr int EXTRUSION = 2;
 constexpr std::string_view SCALE_MARK = "{scale}";
 
+/// The outline of what shows of a picture at that corner of its page, in the page's pixels, corner by corner.
+std::optional<std::vector<double>> outlineOnPage(const Bitmap& picture, Point corner) {
+    const auto [width, height] = picture.size();
+    const auto outline = outlineOf({1.0 * corner.x, 1.0 * corner.y, 1.0 * width, 1.0 * height},
+                                   [&](int x, int y) { return picture.at(x - corner.x, y - corner.y).alpha != 0; });
+    if (!outline) return std::nullopt;
+    std::vector<double> numbers;
+    for (const auto& point : *outline) numbers.insert(numbers.end(), {point.x, point.y});
+    return numbers;
+}
+
 void bakePage(const fs::path& name, const Page& page, const Members& members, int scale, const Cache& cache,
               Output& output) {
     const fs::path image = name.string() + ".png";
@@ -29,9 +42,12 @@ void bakePage(const fs::path& name, const Page& page, const Members& members, in
     std::string recipe;
     for (const auto& [box, corner] : page.slots) {
         const auto [width, height] = members[box]->sizeAt(scale);
-        descriptor["pictures"][members[box]->name] = {
+        auto& entry = descriptor["pictures"][members[box]->name] = {
             {"x", corner.x}, {"y", corner.y}, {"width", width}, {"height", height}};
         files.push_back(cache.file(*members[box], scale));
+        if (members[box]->turns) {
+            if (const auto outline = outlineOnPage(Bitmap::load(files.back()), corner)) entry["outline"] = *outline;
+        }
         recipe += fmt::format("{} {} {}\n", files.back().filename().string(), corner.x, corner.y);
     }
     output.copy(image, cache.file(recipe, [&] {

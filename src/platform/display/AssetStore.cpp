@@ -10,6 +10,7 @@
 #include "platform/core/Missing.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/PictureDecoder.h"
+#include "platform/display/Polygon.h"
 #include "platform/display/TexturePage.h"
 #include "platform/motion/Clock.h"
 
@@ -27,6 +28,15 @@ constexpr Size BLANK_SIZE{16, 16};
 
 Rect pixelsOf(const Json& entry) {
     return {entry["x"].number(), entry["y"].number(), entry["width"].number(), entry["height"].number()};
+}
+
+/// Read from the corners' coordinates, in turn across and down.
+Polygon outlineOf(const Json& corners) {
+    const std::vector<Json>& numbers = corners.items();
+    Polygon outline;
+    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2)
+        outline.push_back({numbers[index].number(), numbers[index + 1].number()});
+    return outline;
 }
 
 char32_t characterOf(const Json& code) {
@@ -98,7 +108,8 @@ void AssetStore::load(const Queued& asset, Callback<> onLoaded) {
 
 void AssetStore::addAtlas(const Json& descriptor, const std::shared_ptr<TexturePage>& page) {
     for (const auto& [name, picture] : descriptor["pictures"].members()) {
-        page->findOutline(pixelsOf(picture));
+        // A picture that turns comes with the outline of what shows of it, over which alone it is drawn.
+        if (picture.has("outline")) page->addOutline(pixelsOf(picture), outlineOf(picture["outline"]));
         _textures[name] = make<Texture>(page, pixelsOf(picture), _scale, name);
     }
 }

@@ -101,4 +101,27 @@ Polygon withFewerSides(Polygon polygon, std::size_t sides, const Rect& bounds) {
     return polygon;
 }
 
+std::optional<Polygon> outlineOf(const Rect& picture, const std::function<bool(int x, int y)>& shows) {
+    // Trimming a picture to its outline costs a few more triangles, which pays only where it leaves out much.
+    constexpr double MOST_KEPT = 0.75;
+    constexpr std::size_t MOST_SIDES = 6;
+    const int left = static_cast<int>(picture.x);
+    const int right = static_cast<int>(picture.right());
+    std::vector<Point> reached;
+    for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.bottom()); ++y) {
+        int first = left;
+        while (first < right && !shows(first, y)) ++first;
+        if (first == right) continue;
+        int last = right - 1;
+        while (!shows(last, y)) --last;
+        // Smoothing reaches from a pixel to the middle of the next; a whole pixel more is allowed for.
+        for (const double x : {first - 1.0, last + 2.0}) {
+            for (const double edge : {y - 1.0, y + 2.0}) reached.push_back({x, edge});
+        }
+    }
+    Polygon outline = withFewerSides(clippedTo(convexHull(std::move(reached)), picture), MOST_SIDES, picture);
+    if (outline.size() < 3 || areaWithin(outline) > MOST_KEPT * picture.width * picture.height) return std::nullopt;
+    return outline;
+}
+
 } // namespace fennimar

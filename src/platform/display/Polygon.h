@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -18,5 +20,9 @@ Polygon clippedTo(const Polygon& polygon, const Rect& rect);
 /// neighbours, drawn on until they meet, add the least area; more sides stay where no two neighbours meet within the
 /// bounds.
 Polygon withFewerSides(Polygon polygon, std::size_t sides, const Rect& bounds);
+/// An outline for the picture over those whole pixels, given which of them show anything: a convex polygon of few
+/// sides within the picture, outside which it shows nothing, even smoothed. None where it would leave out too little
+/// of the picture to pay for the triangles that it costs.
+std::optional<Polygon> outlineOf(const Rect& picture, const std::function<bool(int x, int y)>& shows);
 
 } // namespace fennimar

@@ -56,35 +56,13 @@ std::optional<std::vector<Point>> TexturePage::shownCorners(const Rect& part) co
     return corners;
 }
 
-void TexturePage::findOutline(const Rect& pixels) {
-    // Trimming a picture to its outline costs a few more triangles, which pays only where it leaves out much.
-    constexpr double MOST_KEPT = 0.75;
-    constexpr std::size_t MOST_SIDES = 6;
-    // Through mipmaps a picture reaches further than where it shows.
-    if (_opaque || _pixels.isEmpty() || _mipMaps == MipMaps::ON) return;
-    const Rect picture = pixels.intersection(Rect::ofSize(_size));
-    const int left = static_cast<int>(picture.x);
-    const int right = static_cast<int>(picture.right());
-    std::vector<Point> reached;
-    for (int y = static_cast<int>(picture.y); y < static_cast<int>(picture.bottom()); ++y) {
-        const Bitmap::Pixel* row = _pixels.data() + static_cast<std::ptrdiff_t>(y) * _pixels.width();
-        int first = left;
-        while (first < right && row[first].alpha == 0) ++first;
-        if (first == right) continue;
-        int last = right - 1;
-        while (row[last].alpha == 0) --last;
-        // Smoothing reaches from a pixel to the middle of the next; a whole pixel more is allowed for.
-        for (const double x : {first - 1.0, last + 2.0}) {
-            for (const double edge : {y - 1.0, y + 2.0}) reached.push_back({x, edge});
-        }
-    }
-    const Polygon outline = withFewerSides(clippedTo(convexHull(std::move(reached)), picture), MOST_SIDES, picture);
-    if (outline.size() < 3 || areaWithin(outline) > MOST_KEPT * picture.width * picture.height) return;
+void TexturePage::addOutline(const Rect& pixels, const Polygon& outline) {
+    if (_mipMaps == MipMaps::ON) return;
     Polygon fractions;
     for (const Point corner : outline) fractions.push_back({corner.x / _size.width, corner.y / _size.height});
-    _outlines.emplace_back(Rect{picture.x / _size.width, picture.y / _size.height, picture.width / _size.width,
-                                picture.height / _size.height},
-                           std::move(fractions));
+    _outlines.emplace_back(
+        Rect{pixels.x / _size.width, pixels.y / _size.height, pixels.width / _size.width, pixels.height / _size.height},
+        std::move(fractions));
 }
 
 const Polygon* TexturePage::outlineOf(const Rect& part) const {

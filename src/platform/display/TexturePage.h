@@ -53,10 +53,10 @@ public:
     /// show anything, each cut to the part: their convex hull holds all that the part shows. Empty where nothing
     /// shows; none where that cannot be known. The last few parts asked for are kept.
     std::optional<std::vector<Point>> shownCorners(const Rect& part) const;
-    /// Finds, while the pixels are still here, an outline for the picture at those pixels of the page: a convex
-    /// polygon of few sides outside which the picture shows nothing, even smoothed. It is kept only where it leaves
-    /// out much of the picture, as it does of a beam of light.
-    void findOutline(const Rect& pixels);
+    /// Keeps the outline of the picture at those pixels of the page, in the page's pixels: a convex polygon outside
+    /// which the picture shows nothing, even smoothed, as the art's baking finds for a picture that turns. A page read
+    /// through mipmaps keeps none, since a picture reaches further so.
+    void addOutline(const Rect& pixels, const Polygon& outline);
     /// The outline found for the picture over a part of the page, in fractions of its size; none where none was.
     const Polygon* outlineOf(const Rect& part) const;
     /// Whether any pixel along the edges of a part of the page, given in its pixels, or just beyond them, where

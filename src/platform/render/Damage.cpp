@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "platform/render/Scene.h"
 
@@ -13,9 +15,11 @@ namespace {
 constexpr std::size_t MOST_RECTS = 8;
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
-/// Two rectangles are drawn as one when that adds no more than this many pixels to drawing them apart, about what the
-/// draw calls of one more rectangle cost.
-constexpr double CHEAP_WASTE = 128 * 128;
+/// Two rectangles are drawn as one when that adds no more than this share of the target to drawing them apart, about
+/// what the draw calls of one more rectangle cost: 160 × 160 pixels of a phone's 1920 × 1080. The screen's layout is
+/// the same at every size, and so are the rectangles; a figure in pixels drew a small window's damage nearly all as
+/// one.
+constexpr double CHEAP_SHARE = 160.0 * 160 / (1920 * 1080);
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -101,40 +105,52 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
 
 std::vector<Rect> Damage::merged(std::vector<Rect> rects, Size target) {
     const Rect whole = Rect::ofSize(target);
+    const double cheapWaste = CHEAP_SHARE * areaOf(whole);
     std::vector<Rect> kept;
     for (const Rect& rect : rects) {
         const Rect inside = pixelsOf(rect).intersection(whole);
-        if (inside.isEmpty()) continue;
-        auto cheap =
-            std::ranges::find_if(kept, [&](const Rect& other) { return costOf(other, inside) <= CHEAP_WASTE; });
-        if (cheap == kept.end()) {
-            kept.push_back(inside);
-        } else {
-            *cheap = cheap->united(inside);
-        }
+        if (inside.isEmpty() || std::ranges::any_of(kept, [&](const Rect& other) { return other.contains(inside); }))
+            continue;
+        kept.push_back(inside);
     }
-    // A rectangle that has grown may now reach others, and too many passes cost more than a few wasted pixels.
-    for (bool merging = true; merging && kept.size() > 1;) {
-        merging = false;
+    // The cheapest two first, so that what changed is held closely: too many passes cost more than a few wasted
+    // pixels, and two that overlap always merge. The costs between the rest stay as they were.
+    const std::size_t count = kept.size();
+    std::vector<double> costs(count * count, 0);
+    const auto costAt = [&](std::size_t a, std::size_t b) -> double& {
+        return costs[std::min(a, b) * count + std::max(a, b)];
+    };
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b) costAt(a, b) = costOf(kept[a], kept[b]);
+    }
+    std::vector<bool> isGone(count, false);
+    for (std::size_t left = count; left > 1; --left) {
         std::size_t bestA = 0;
-        std::size_t bestB = 1;
-        double bestWaste = costOf(kept[0], kept[1]);
-        for (std::size_t a = 0; a < kept.size(); ++a) {
-            for (std::size_t b = a + 1; b < kept.size(); ++b) {
-                const double waste = costOf(kept[a], kept[b]);
-                if (waste < bestWaste) std::tie(bestA, bestB, bestWaste) = std::tuple(a, b, waste);
+        std::size_t bestB = 0;
+        double bestWaste = std::numeric_limits<double>::infinity();
+        for (std::size_t a = 0; a < count; ++a) {
+            if (isGone[a]) continue;
+            for (std::size_t b = a + 1; b < count; ++b) {
+                if (!isGone[b] && costAt(a, b) < bestWaste)
+                    std::tie(bestA, bestB, bestWaste) = std::tuple(a, b, costAt(a, b));
             }
         }
-        if (bestWaste <= CHEAP_WASTE || kept.size() > MOST_RECTS) {
-            kept[bestA] = kept[bestA].united(kept[bestB]);
-            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(bestB));
-            merging = true;
+        if (bestWaste > cheapWaste && left <= MOST_RECTS) break;
+        kept[bestA] = kept[bestA].united(kept[bestB]);
+        isGone[bestB] = true;
+        for (std::size_t other = 0; other < count; ++other) {
+            if (!isGone[other] && other != bestA) costAt(bestA, other) = costOf(kept[bestA], kept[other]);
         }
     }
+    std::vector<Rect> left;
     double covered = 0;
-    for (const Rect& rect : kept) covered += areaOf(rect);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (isGone[index]) continue;
+        left.push_back(kept[index]);
+        covered += areaOf(kept[index]);
+    }
     if (covered >= WHOLE_SHARE * areaOf(whole)) return {whole};
-    return kept;
+    return left;
 }
 
 } // namespace fennimar

@@ -20,7 +20,6 @@ constexpr double LARGEST_SIDE = 2048;
 constexpr double REACH = 3;
 /// The units by which letters may stand out of their label's bounds.
 constexpr double OVERHANG = 2;
-constexpr Rect WHOLE_PAGE{0, 0, 1, 1};
 /// A page holds the glowing ranks of the leaderboard, about a dozen labels.
 constexpr double SHEET_SIDE = 256;
 constexpr int WARMING_SIDE = 8;
@@ -45,7 +44,7 @@ void blurInto(TexturePage& target, TexturePage& source, const Blur& blur, Gpu& g
 
 } // namespace
 
-Glows::Glows(Gpu& gpu) : _gpu(gpu) {
+Glows::Glows(Gpu& gpu) : _gpu(gpu), _pages(SHEET_SIDE, 0) {
     // The driver makes its code for a blur the first time that it draws one, which took the first popup with glowing
     // labels tens of milliseconds; at start-up the player waits anyway.
     TexturePage silhouette(Bitmap(WARMING_SIDE, WARMING_SIDE));
@@ -54,31 +53,22 @@ Glows::Glows(Gpu& gpu) : _gpu(gpu) {
 }
 
 void Glows::beginFrame(double scale) {
-    const bool isRescaled = std::exchange(_scale, scale) != scale;
-    for (auto entry = _glows.begin(); entry != _glows.end();) {
-        if (entry->second.used && !isRescaled) {
-            entry->second.used = false;
-            ++entry;
-        } else {
-            give(entry->second);
-            entry = _glows.erase(entry);
-        }
-    }
-    std::erase_if(_sheets, [](const auto& sheet) { return sheet->places.isEmpty(); });
+    _scale = scale;
+    _pages.beginFrame();
 }
 
 std::optional<Patch> Glows::of(DisplayObject& object, const GlowFilter& filter) {
     const Rect bounds = object.localBounds();
     if (bounds.isEmpty() || !(filter.quality > 0)) return std::nullopt;
-    Glow& glow = _glows[&object];
-    if (!glow.object || glow.revision != object.revision() || glow.bounds != bounds) render(glow, object, filter);
-    glow.used = true;
-    if (!glow.sheet) return Patch{glow.area, glow.page.get(), WHOLE_PAGE, filter.colour};
-    return Patch{glow.area, glow.sheet->page.get(), fractionOf(glow.place, glow.sheet->page->size()), filter.colour};
+    const SharedPages::Key key{object.revision(), bounds, {_scale, _scale}};
+    SharedPages::Picture* glow = _pages.current(object, key);
+    if (!glow) glow = &render(object, filter, key);
+    return Patch{glow->area, glow->sheet ? glow->sheet->page.get() : glow->page.get(), glow->partOfPage(),
+                 filter.colour};
 }
 
-void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) {
-    const Rect bounds = object.localBounds();
+SharedPages::Picture& Glows::render(DisplayObject& object, const GlowFilter& filter, const SharedPages::Key& key) {
+    const Rect& bounds = key.bounds;
     Rect area = bounds.inset(-(REACH * std::abs(filter.blur) + OVERHANG));
     const double scale = std::min(_scale * filter.quality, LARGEST_SIDE / std::max(area.width, area.height));
     // On whole pixels, so that the silhouette is snapped as the object itself is.
@@ -92,27 +82,25 @@ void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) 
     const double deviation = filter.blur * scale;
     const double reach = std::ceil(REACH * std::abs(deviation)) + 1;
     // A glow within a glow is drawn before the silhouette that shows it, so it cannot wait for the sheet's passes.
-    const auto [sheet, slot] =
-        _painting ? std::pair<Sheet*, Rect>{} : take({pixels.width + 2 * reach, pixels.height + 2 * reach});
-    // A new place for new pixels, so that the drawing changes and its old place is drawn again wherever it shows.
-    give(glow);
-    glow = {.object = &object, .revision = object.revision(), .bounds = bounds, .area = area};
-    const Rect place = sheet ? Rect{slot.x + reach, slot.y + reach, pixels.width, pixels.height} : Rect::ofSize(pixels);
+    SharedPages::Picture& glow = _pages.renew(
+        object, key,
+        _painting ? std::nullopt : std::optional<Size>({pixels.width + 2 * reach, pixels.height + 2 * reach}));
+    glow.area = area;
+    const Rect& slot = glow.slot;
+    const Rect place =
+        glow.sheet ? Rect{slot.x + reach, slot.y + reach, pixels.width, pixels.height} : Rect::ofSize(pixels);
+    glow.place = place;
 
-    Scene shown(sheet ? sheet->page->size() : pixels);
+    Scene shown(glow.sheet ? glow.sheet->page->size() : pixels);
     const Matrix toPage{scale, 0, 0, scale, place.x - area.x * scale, place.y - area.y * scale};
     const bool wasPainting = std::exchange(_painting, true);
     ScenePainter(shown, *this).paint(object, toPage, place);
     _painting = wasPainting;
 
-    if (sheet) {
-        glow.sheet = sheet;
-        glow.slot = slot;
-        glow.place = place;
-        sheet->silhouettes.push_back(std::move(shown));
-        sheet->slots.push_back(slot);
-        sheet->blurrings.push_back({place, reach, deviation, filter.alpha});
-        return;
+    if (glow.sheet) {
+        _blurrings[glow.sheet].push_back({place, reach, deviation, filter.alpha});
+        _pages.drawOnSheet(glow, std::move(shown));
+        return glow;
     }
     DrawList silhouette(pixels);
     shown.drawInto(silhouette);
@@ -122,24 +110,21 @@ void Glows::render(Glow& glow, DisplayObject& object, const GlowFilter& filter) 
     _gpu.drawInto(*glow.page, silhouette);
     blurInto(halfBlurred, *glow.page, {.deviation = {deviation / pixels.width, 0}}, _gpu);
     blurInto(*glow.page, halfBlurred, {.deviation = {0, deviation / pixels.height}, .strength = filter.alpha}, _gpu);
+    return glow;
 }
 
 void Glows::drawChanged() {
-    for (const auto& sheet : _sheets) {
-        if (sheet->blurrings.empty()) continue;
-        _gpu.drawInto(*sheet->page, listOf(sheet->page->size(), std::exchange(sheet->slots, {}), sheet->silhouettes));
-        sheet->silhouettes.clear();
-        blur(*sheet);
-        sheet->blurrings.clear();
-    }
+    _pages.drawChanged(_gpu, [this](SharedPages::Sheet& sheet) { blur(sheet, _blurrings[&sheet]); });
+    _blurrings.clear();
 }
 
 /// Across into a page of its own, over the rows that the blur down then reads, and down back onto the sheet.
-void Glows::blur(Sheet& sheet) {
+void Glows::blur(SharedPages::Sheet& sheet, const std::vector<Blurring>& blurrings) {
+    if (blurrings.empty()) return;
     const Size side = sheet.page->size();
     const auto rowsRead = [](const Blurring& blurring) { return blurring.place.inset(0, -blurring.reach); };
-    Rect read = rowsRead(sheet.blurrings.front());
-    for (const Blurring& blurring : sheet.blurrings) read = read.united(rowsRead(blurring));
+    Rect read = rowsRead(blurrings.front());
+    for (const Blurring& blurring : blurrings) read = read.united(rowsRead(blurring));
     // Of sides that are powers of two, as the sheet's are, which spares the driver code of its own for the blur.
     TexturePage across(Bitmap(powerOfTwoAbove(read.width), powerOfTwoAbove(read.height)));
     const Size half = across.size();
@@ -154,7 +139,7 @@ void Glows::blur(Sheet& sheet) {
     };
 
     DrawList acrossList(half);
-    for (const Blurring& blurring : sheet.blurrings) {
+    for (const Blurring& blurring : blurrings) {
         const Rect rows = rowsRead(blurring);
         const Rect target = rows.movedBy({-corner.x, -corner.y});
         acrossList.add(materialFor(*sheet.page, {.deviation = {blurring.deviation / side.width, 0}}),
@@ -163,27 +148,17 @@ void Glows::blur(Sheet& sheet) {
     _gpu.drawInto(across, acrossList);
 
     std::vector<Rect> places;
-    places.reserve(sheet.blurrings.size());
-    for (const Blurring& blurring : sheet.blurrings) places.push_back(blurring.place);
+    places.reserve(blurrings.size());
+    for (const Blurring& blurring : blurrings) places.push_back(blurring.place);
     DrawList down(side, std::move(places));
     effects = nullptr;
-    for (const Blurring& blurring : sheet.blurrings) {
+    for (const Blurring& blurring : blurrings) {
         const Rect& place = blurring.place;
         const Blur blur{.deviation = {0, blurring.deviation / half.height}, .strength = blurring.strength};
         down.add(materialFor(across, blur), quadOver(place, fractionOf(place.movedBy({-corner.x, -corner.y}), half)),
                  place, false);
     }
     _gpu.drawInto(*sheet.page, down);
-}
-
-std::pair<Glows::Sheet*, Rect> Glows::take(Size pixels) {
-    return placeOnSheets(_sheets, pixels, SHEET_SIDE);
-}
-
-void Glows::give(Glow& glow) {
-    if (!glow.sheet) return;
-    glow.sheet->places.give(glow.slot);
-    glow.sheet = nullptr;
 }
 
 } // namespace fennimar

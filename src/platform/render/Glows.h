@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -9,8 +8,7 @@
 #include "platform/display/Filter.h"
 #include "platform/display/Painter.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Scene.h"
-#include "platform/render/Shelves.h"
+#include "platform/render/SharedPages.h"
 
 namespace fennimar {
 
@@ -38,39 +36,17 @@ private:
         double deviation = 0;
         double strength = 1;
     };
-    struct Sheet {
-        std::shared_ptr<TexturePage> page;
-        Shelves places;
-        /// What is yet to be drawn onto it: the silhouettes, each within its slot, and their blurs.
-        std::vector<Scene> silhouettes;
-        std::vector<Rect> slots;
-        std::vector<Blurring> blurrings;
-    };
-    struct Glow {
-        Weak<DisplayObject> object;
-        std::uint64_t revision = 0;
-        Rect bounds;
-        Rect area;
-        /// Its own page, where it is too large for a sheet or glows within another glow.
-        std::shared_ptr<TexturePage> page;
-        Sheet* sheet = nullptr;
-        /// What it took of the sheet, and the part of that which it fills.
-        Rect slot;
-        Rect place;
-        bool used = true;
-    };
 
-    void render(Glow& glow, DisplayObject& object, const GlowFilter& filter);
-    std::pair<Sheet*, Rect> take(Size pixels);
-    void give(Glow& glow);
-    void blur(Sheet& sheet);
+    SharedPages::Picture& render(DisplayObject& object, const GlowFilter& filter, const SharedPages::Key& key);
+    void blur(SharedPages::Sheet& sheet, const std::vector<Blurring>& blurrings);
 
     Gpu& _gpu;
     double _scale = 1;
     /// Whether a glow's silhouette is being painted, which the sheets cannot take part in.
     bool _painting = false;
-    std::vector<std::unique_ptr<Sheet>> _sheets;
-    std::unordered_map<const DisplayObject*, Glow> _glows;
+    SharedPages _pages;
+    /// What each sheet is yet to blur, once its silhouettes are drawn.
+    std::unordered_map<const SharedPages::Sheet*, std::vector<Blurring>> _blurrings;
 };
 
 } // namespace fennimar

@@ -150,16 +150,17 @@ std::optional<Matrix> placesOnPage(const Vertex* corner) {
 }
 
 /// The corners of those pieces of each quad whose part of the page shows anything, so that a turned picture that is
-/// mostly transparent, such as a beam of light, damages little more than what it shows. A quad whose page cannot tell
-/// gives its own corners; the whole is empty where the quads are not flat, or where nothing shows.
-std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TexturePage& page) {
+/// mostly transparent, such as a beam of light, damages little more than what it shows: those of its outline where it
+/// is drawn over that. A quad whose page cannot tell gives its own corners; the whole is empty where the quads are not
+/// flat, or where nothing shows.
+std::vector<Point> shownCorners(std::span<const Vertex> vertices, const TexturePage& page, bool isTrimmed) {
     std::vector<Point> corners;
     for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
         const Vertex* corner = &vertices[quad];
         if (corner[0].w != 1 || corner[1].w != 1 || corner[2].w != 1 || corner[3].w != 1) return {};
         const bool isPlain = corner[0].plain > 0;
         const Rect part = partOf(corner);
-        if (const Polygon* outline = isPlain ? nullptr : page.outlineOf(part)) {
+        if (const Polygon* outline = isPlain || !isTrimmed ? nullptr : page.outlineOf(part)) {
             if (const auto onPage = placesOnPage(corner)) {
                 for (const Point point : *outline) corners.push_back(onPage->apply(point));
                 continue;
@@ -313,16 +314,17 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
     const bool isTurned = !isUpright(vertices);
     const Effects* effects = material.effects.get();
     const bool showsAsPage = material.page && !(effects && (effects->recolouring || effects->blur));
-    // A turned picture that is mostly clear, such as a beam of light, is drawn only over what shows of it; through
-    // mipmaps a picture reaches further than its outline.
+    // A turned picture that is mostly clear, such as a beam of light, is drawn only over what shows of it, and
+    // damages only that; through mipmaps a picture reaches further than its outline.
+    const bool isTrimmed = isTurned && showsAsPage && !isOpaque && material.sampling != Sampling::MIP_MAPPED;
     std::vector<Vertex> trimmed;
-    if (isTurned && showsAsPage && !isOpaque && material.sampling != Sampling::MIP_MAPPED)
-        trimmed = trimmedToOutlines(vertices, *material.page);
+    if (isTrimmed) trimmed = trimmedToOutlines(vertices, *material.page);
     const std::span<const Vertex> drawn = trimmed.empty() ? vertices : std::span<const Vertex>(trimmed);
     const std::uint64_t fingerprint = fingerprintOf(material, drawn);
     std::vector<Rect> bands;
     if (isTurned) {
-        std::vector<Point> corners = showsAsPage ? shownCorners(vertices, *material.page) : std::vector<Point>{};
+        std::vector<Point> corners =
+            showsAsPage ? shownCorners(vertices, *material.page, isTrimmed) : std::vector<Point>{};
         if (corners.empty()) corners = cornersOf(vertices);
         bands = bandsOf(convexHull(std::move(corners)), extent);
     }

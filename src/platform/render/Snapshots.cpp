@@ -21,18 +21,7 @@ constexpr double GAP = 2;
 
 } // namespace
 
-void Snapshots::beginFrame() {
-    for (auto entry = _snapshots.begin(); entry != _snapshots.end();) {
-        if (entry->second.used && entry->second.object) {
-            entry->second.used = false;
-            ++entry;
-        } else {
-            give(entry->second);
-            entry = _snapshots.erase(entry);
-        }
-    }
-    std::erase_if(_sheets, [](const auto& sheet) { return sheet->places.isEmpty(); });
-}
+Snapshots::Snapshots(Gpu& gpu) : _gpu(gpu), _pages(SHEET_SIDE, GAP) {}
 
 std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& glows) {
     Rect area = object.localBounds();
@@ -45,73 +34,38 @@ std::optional<Patch> Snapshots::of(DisplayObject& object, Point scale, Glows& gl
     area.width = pixels.width / scale.x;
     area.height = pixels.height / scale.y;
 
-    Snapshot& snapshot = _snapshots[&object];
-    if (!snapshot.object || snapshot.revision != object.revision() || snapshot.area != area ||
-        snapshot.scale != scale) {
-        // A new place for new pixels, so that the drawing changes and its old place is drawn again wherever it shows.
-        const auto [sheet, slot] = take(pixels);
-        give(snapshot);
-        if (!sheet) {
-            _snapshots.erase(&object);
+    const SharedPages::Key key{object.revision(), area, scale};
+    SharedPages::Picture* snapshot = _pages.current(object, key);
+    if (!snapshot) {
+        snapshot = &_pages.renew(object, key, pixels);
+        if (!snapshot->sheet) {
+            _pages.forget(object);
             return std::nullopt;
         }
-        snapshot = {.object = &object,
-                    .revision = object.revision(),
-                    .area = area,
-                    .scale = scale,
-                    .sheet = sheet,
-                    .slot = slot,
-                    .place = {slot.x, slot.y, pixels.width, pixels.height}};
+        snapshot->area = area;
+        snapshot->place = {snapshot->slot.x, snapshot->slot.y, pixels.width, pixels.height};
         // A picture still on its way shows nothing yet, and takes no place nor pass until it does.
-        if (!render(snapshot, object, glows)) give(snapshot);
+        if (!render(*snapshot, object, glows)) _pages.give(*snapshot);
     }
-    snapshot.used = true;
-    if (!snapshot.sheet) return std::nullopt;
-    const Size side = snapshot.sheet->page->size();
-    const Rect& place = snapshot.place;
-    return Patch{area,
-                 snapshot.sheet->page.get(),
-                 {place.x / side.width, place.y / side.height, place.width / side.width, place.height / side.height}};
+    if (!snapshot->sheet) return std::nullopt;
+    return Patch{area, snapshot->sheet->page.get(), snapshot->partOfPage()};
 }
 
-void Snapshots::keep(const DisplayObject& object) {
-    if (const auto found = _snapshots.find(&object); found != _snapshots.end()) found->second.used = true;
-}
-
-bool Snapshots::render(Snapshot& snapshot, DisplayObject& object, Glows& glows) {
-    TexturePage& page = *snapshot.sheet->page;
+bool Snapshots::render(SharedPages::Picture& snapshot, DisplayObject& object, Glows& glows) {
+    const TexturePage& page = *snapshot.sheet->page;
     const Rect& area = snapshot.area;
     const Rect& place = snapshot.place;
+    const Point scale = snapshot.key.scale;
     Scene shown(page.size());
-    const Matrix toPage{snapshot.scale.x,
-                        0,
-                        0,
-                        snapshot.scale.y,
-                        place.x - area.x * snapshot.scale.x,
-                        place.y - area.y * snapshot.scale.y};
+    const Matrix toPage{scale.x, 0, 0, scale.y, place.x - area.x * scale.x, place.y - area.y * scale.y};
     ScenePainter(shown, glows).paintMasked(object, toPage, place);
     if (shown.drawings().empty()) return false;
-    snapshot.sheet->changes.push_back(std::move(shown));
-    snapshot.sheet->slots.push_back(snapshot.slot);
+    _pages.drawOnSheet(snapshot, std::move(shown));
     return true;
 }
 
 void Snapshots::drawChanged() {
-    for (const auto& sheet : _sheets) {
-        if (sheet->changes.empty()) continue;
-        _gpu.drawInto(*sheet->page, listOf(sheet->page->size(), std::exchange(sheet->slots, {}), sheet->changes));
-        sheet->changes.clear();
-    }
-}
-
-std::pair<Snapshots::Sheet*, Rect> Snapshots::take(Size pixels) {
-    return placeOnSheets(_sheets, {pixels.width + GAP, pixels.height + GAP}, SHEET_SIDE);
-}
-
-void Snapshots::give(Snapshot& snapshot) {
-    if (!snapshot.sheet) return;
-    snapshot.sheet->places.give(snapshot.slot);
-    snapshot.sheet = nullptr;
+    _pages.drawChanged(_gpu);
 }
 
 } // namespace fennimar

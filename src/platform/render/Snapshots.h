@@ -1,16 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <unordered_map>
-#include <vector>
 
-#include "platform/core/Ref.h"
 #include "platform/display/Painter.h"
-#include "platform/display/TexturePage.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Scene.h"
-#include "platform/render/Shelves.h"
+#include "platform/render/SharedPages.h"
 
 namespace fennimar {
 
@@ -22,10 +15,10 @@ class Gpu;
 /// seats of a table draw all their pictures in one call.
 class Snapshots {
 public:
-    explicit Snapshots(Gpu& gpu) : _gpu(gpu) {}
+    explicit Snapshots(Gpu& gpu);
 
     /// Frees the places of those that the last frame did not use.
-    void beginFrame();
+    void beginFrame() { _pages.beginFrame(); }
     /// Draws those that the frame found new or changed, a sheet at a time, which spares the driver a change of target
     /// for each.
     void drawChanged();
@@ -33,37 +26,14 @@ public:
     /// Nothing when it shows nothing there.
     std::optional<Patch> of(DisplayObject& object, Point scale, Glows& glows);
     /// The object's snapshot is drawn this frame as it was in the last, from where it was.
-    void keep(const DisplayObject& object);
+    void keep(const DisplayObject& object) { _pages.keep(object); }
 
 private:
-    struct Sheet {
-        std::shared_ptr<TexturePage> page;
-        Shelves places;
-        /// What is yet to be drawn onto it, each within its slot.
-        std::vector<Scene> changes;
-        std::vector<Rect> slots;
-    };
-    struct Snapshot {
-        Weak<DisplayObject> object;
-        std::uint64_t revision = 0;
-        Rect area;
-        Point scale;
-        Sheet* sheet = nullptr;
-        /// What it took of the sheet, and the part of that which it fills; no sheet while it shows nothing.
-        Rect slot;
-        Rect place;
-        bool used = true;
-    };
-
     /// Tells whether it shows anything.
-    bool render(Snapshot& snapshot, DisplayObject& object, Glows& glows);
-    /// A place of that many pixels on one of the sheets.
-    std::pair<Sheet*, Rect> take(Size pixels);
-    void give(Snapshot& snapshot);
+    bool render(SharedPages::Picture& snapshot, DisplayObject& object, Glows& glows);
 
     Gpu& _gpu;
-    std::vector<std::unique_ptr<Sheet>> _sheets;
-    std::unordered_map<const DisplayObject*, Snapshot> _snapshots;
+    SharedPages _pages;
 };
 
 } // namespace fennimar

@@ -21,9 +21,12 @@ Bitmap pageWithAWedge() {
 
 TEST(TexturePageTest, APictureMostlyClearHasAFewSidedOutlineBeyondWhichNothingShows) {
     const Bitmap pixels = pageWithAWedge();
-    TexturePage page(pixels);
+    const auto shows = [&pixels](int x, int y) { return pixels.pixel(x, y).alpha != 0; };
     const Rect picture{8, 8, 66, 48};
-    page.findOutline(picture);
+    const auto found = outlineOf(picture, shows);
+    ASSERT_TRUE(found);
+    TexturePage page(pixels);
+    page.addOutline(picture, *found);
     const Rect part{8 / 96.0, 8 / 64.0, 66 / 96.0, 48 / 64.0};
     const Polygon* outline = page.outlineOf(part);
     ASSERT_NE(outline, nullptr);
@@ -43,10 +46,13 @@ TEST(TexturePageTest, APictureMostlyClearHasAFewSidedOutlineBeyondWhichNothingSh
             }
         }
     }
-    // A part of the page that is not that picture's has none, and neither has a picture that is mostly shown.
+    // A part of the page that is not that picture's has none, and neither has a picture that is mostly shown, nor one
+    // read through mipmaps, which reaches further.
     EXPECT_EQ(page.outlineOf({8 / 96.0, 8 / 64.0, 32 / 96.0, 48 / 64.0}), nullptr);
-    page.findOutline({8, 8, 40, 48});
-    EXPECT_EQ(page.outlineOf({8 / 96.0, 8 / 64.0, 40 / 96.0, 48 / 64.0}), nullptr);
+    EXPECT_FALSE(outlineOf({8, 8, 40, 48}, shows));
+    TexturePage mipMapped(pixels, MipMaps::ON);
+    mipMapped.addOutline(picture, *found);
+    EXPECT_EQ(mipMapped.outlineOf(part), nullptr);
 }
 
 } // namespace

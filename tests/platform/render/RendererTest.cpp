@@ -37,6 +37,28 @@ Ref<Texture> textureOf(int side, std::initializer_list<Area> areas) {
     return Texture::fromBitmap(bitmap);
 }
 
+/// A wedge with a soft rim that narrows from the left edge to a point at the right, clear at the picture's edges, as
+/// the table's beam of light is.
+Bitmap wedgeOf(int width, int height) {
+    Bitmap pixels(width, height);
+    const double middle = height / 2.0 - 0.5;
+    for (int y = 2; y < height - 2; ++y) {
+        const double reach = (width - 8) * (1 - std::abs(y - middle) / (middle - 1.5));
+        pixels.fill({2, 1.0 * y, reach, 1}, 0xFFE0A0, 0.6);
+        pixels.fill({2 + reach, 1.0 * y, 2, 1}, 0xFFE0A0, 0.15);
+    }
+    return pixels;
+}
+
+/// A page of one picture that comes with its outline, as one that turns does from the baked art.
+std::shared_ptr<TexturePage> outlinedPage(const Bitmap& pixels) {
+    const Rect picture = Rect::ofSize(pixels.size());
+    auto page = std::make_shared<TexturePage>(pixels);
+    const auto outline = outlineOf(picture, [&](int x, int y) { return pixels.pixel(x, y).alpha != 0; });
+    if (outline) page->addOutline(picture, *outline);
+    return page;
+}
+
 /// A unit is a pixel here.
 class RendererTest : public PlatformTest {
 protected:
@@ -572,17 +594,10 @@ TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
 
 // The beam again, whose picture the game's pages give an outline: drawn over that alone, it looks as it did.
 TEST_F(RendererTest, ATurnedPictureDrawnOverItsOutlineAloneLooksTheSame) {
-    // A wedge with a soft rim, clear at the picture's edges, as the beam's is.
-    Bitmap pixels(64, 48);
-    for (int y = 2; y < 46; ++y) {
-        const double reach = 56 - 56 * std::abs(y - 23.5) / 22;
-        pixels.fill({2, 1.0 * y, reach, 1}, 0xFFE0A0, 0.6);
-        pixels.fill({2 + reach, 1.0 * y, 2, 1}, 0xFFE0A0, 0.15);
-    }
+    const Bitmap pixels = wedgeOf(64, 48);
     stage().addChild(make<Quad>(Rect{0, 0, 200, 100}, 0x204080));
     const auto drawn = [&](bool hasOutline) {
-        const auto page = std::make_shared<TexturePage>(pixels);
-        if (hasOutline) page->findOutline({0, 0, 64, 48});
+        const auto page = hasOutline ? outlinedPage(pixels) : std::make_shared<TexturePage>(pixels);
         const auto beam = stage().addChild(make<Image>(make<Texture>(page, Rect{0, 0, 64, 48}, 1)));
         beam->setPivot(0, 24);
         beam->setPosition(100, 50);
@@ -609,6 +624,29 @@ TEST_F(RendererTest, ATurnedPictureDrawnOverItsOutlineAloneLooksTheSame) {
         }
     }
     EXPECT_LE(mostApart, 1);
+}
+
+// Shown at under half its size, a picture is read through mipmaps, which reach beyond its outline: it is drawn whole
+// then, and what it damages must hold all that, or a partial frame keeps what the beam left behind.
+TEST_F(RendererTest, ATurnedOutlinedPictureShownSmallDrawsEachFrameAsAWholeOne) {
+    stage().addChild(make<Quad>(Rect{0, 0, 200, 100}, 0x204080));
+    const auto beam =
+        stage().addChild(make<Image>(make<Texture>(outlinedPage(wedgeOf(256, 192)), Rect{0, 0, 256, 192}, 1)));
+    beam->setPivot(0, 96);
+    beam->setPosition(100, 50);
+    for (const double scale : {0.3, 0.2, 0.12}) {
+        beam->setScale(scale);
+        int differing = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            beam->setRotation(radians(9.0 * frame));
+            renderer.draw(stage());
+            const Bitmap partial = renderer.keptFrame();
+            stage().redrawWhole();
+            renderer.draw(stage());
+            if (partial.encodePng() != renderer.keptFrame().encodePng()) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << scale;
+    }
 }
 
 // As a turn's timer, whose fill a mask uncovers from the right a little in each frame.

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include <SDL.h>
@@ -81,6 +82,26 @@ TEST_F(WindowTest, ADeliveryFromAnotherThreadEndsTheSleep) {
     const double start = timers().now();
     while (!runtime().isExiting()) loop.turn(20);
     EXPECT_LT(timers().now() - start, 10);
+}
+
+// A table's server sends several messages within a frame, and each wakes the loop.
+TEST_F(WindowTest, DeliveriesThatWakeTheLoopOftenDrawNoMoreThanSixtyFramesASecond) {
+    clock().tween(*quad, 10).to(ROTATION, radians(90));
+    std::atomic<int> delivered = 0;
+    {
+        const std::jthread network([inbox = deliveries().inbox(), &delivered](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                inbox->post([&delivered] { ++delivered; });
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        runFor(0.02);
+        shown = 0;
+        runFor(0.5);
+    }
+    EXPECT_GT(delivered, 60);
+    EXPECT_GE(shown, 15);
+    EXPECT_LE(shown, 32);
 }
 
 TEST_F(WindowTest, InAResizedWindowAClickLandsWhereThePictureIs) {

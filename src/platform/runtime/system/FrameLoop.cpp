@@ -1,6 +1,9 @@
 #include "platform/runtime/system/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
+#include <thread>
 
 #include "platform/runtime/DeliveryQueue.h"
 #include "platform/runtime/Frames.h"
@@ -20,7 +23,10 @@ constexpr double LONGEST_SLEEP = 3600;
 } // namespace
 
 FrameLoop::FrameLoop(const Window& window, std::function<void()> show)
-    : _events(window), _show(std::move(show)), _lastFrame(timers().now()) {
+    : _events(window),
+      _show(std::move(show)),
+      _lastFrame(timers().now()),
+      _lastShown(-std::numeric_limits<double>::infinity()) {
     deliveries().setWake(WindowEvents::wake);
 }
 
@@ -36,11 +42,17 @@ void FrameLoop::turn(double longestSleep) {
     const double fellAsleep = timers().now();
     const double busy = fellAsleep - _lastFrame;
     WindowEvents::await(std::min(longestSleep, sleepTime(busy)));
+    // Every delivery from the network ends the sleep at once, and so may an event: what they bring waits for the
+    // frame's time, so that frames come no closer together than the shortest whatever woke the loop.
+    const double early = std::min(_lastShown + SHORTEST_FRAME, fellAsleep + longestSleep) - timers().now();
+    if (early > 0) std::this_thread::sleep_for(std::chrono::duration<double>(early));
 
     _lastFrame = timers().now();
     const double passed = std::min(busy, LONGEST_FRAME) + (_lastFrame - fellAsleep);
     _hasJustShown = frames().step(passed, [this] { _events.handleWaiting(); });
-    if (_hasJustShown) _show();
+    if (!_hasJustShown) return;
+    _lastShown = _lastFrame;
+    _show();
 }
 
 // A frame that changed something is followed by one more, for what was put off while it was being laid out.

@@ -28,6 +28,8 @@ private:
     WindowEvents _events;
     std::function<void()> _show;
     double _lastFrame;
+    /// When the last frame that was shown began.
+    double _lastShown;
     bool _hasJustShown = true;
 };
 
