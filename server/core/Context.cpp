@@ -15,6 +15,7 @@ Context::Context(const ContextSettings& settings)
       credentials(database, scheduler, settings.deployment.tokenKey),
       claims(database, scheduler),
       messages(database, world),
-      relations(database, messages) {}
+      relations(database, messages),
+      limits(scheduler) {}
 
 } // namespace fennimar::server
