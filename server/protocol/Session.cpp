@@ -131,8 +131,9 @@ bool Session::keepsPace() {
 }
 
 void Session::say(User& user, const Json& message) {
-    if (!maySpeak(user, message)) return refuse("cannot say that");
+    // The pace first, so that a flood costs as little as can be.
     if (!keepsPace()) return refuse("too fast");
+    if (!maySpeak(user, message)) return refuse("cannot say that");
     std::u32string text = decodeUtf8(message["text"].text());
     // The client tells an administrator's "[1]" by its second character alone.
     if (text.size() > 1 && text[1] == U'1' && !_server.accounts.get(_account).isAdministrator) text[1] = U'0';
@@ -143,10 +144,10 @@ void Session::say(User& user, const Json& message) {
 }
 
 void Session::tell(User& user, const Json& message) {
+    if (!keepsPace()) return refuse("too fast");
     const User* listener = maySpeak(user, message) ? user.room()->user(message["user"].integer()) : nullptr;
     if (!listener || _server.relations.mutes(listener->account(), _account, Mute::BLOCK))
         return refuse("cannot say that");
-    if (!keepsPace()) return refuse("too fast");
     listener->sendMessage(Json::object({{"op", "told"}, {"user", user.id()}, {"text", message["text"].text()}}));
 }
 
