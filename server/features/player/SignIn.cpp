@@ -103,14 +103,18 @@ HttpResponse signInGuest(const Visit& visit) {
     return openSession(visit, account->id, false, "");
 }
 
-/// Gives the guest's account to the member, if the request proves that it is theirs.
-void convertGuest(const Visit& visit, const std::string& socialId) {
+/// Gives the guest's account to the member, if the request proves that it is theirs. A request that brings no guest
+/// is no try of a token.
+TokenVerdict convertGuest(const Visit& visit, const std::string& socialId) {
     const AccountId guest = toInteger(visit.fields.text("guestId"));
-    if (!visit.server.credentials.check(guest, visit.fields.text("guestToken"), visit.address)) return;
+    if (guest == 0 || visit.fields.text("guestToken").empty()) return {TokenVerdict::WRONG};
+    const TokenVerdict verdict = visit.server.credentials.check(guest, visit.fields.text("guestToken"), visit.address);
+    if (!verdict) return verdict;
     visit.server.database.run(
         "UPDATE accounts SET social_id = ?1 WHERE id = ?2 AND social_id = '' "
         "AND NOT EXISTS (SELECT 1 FROM accounts WHERE social_id = ?1)",
         socialId, guest);
+    return verdict;
 }
 
 HttpResponse signInMember(const Visit& visit) {
@@ -119,7 +123,10 @@ HttpResponse signInMember(const Visit& visit) {
     const std::string socialId = sha256Hex(visit.fields.text("token")).substr(0, SOCIAL_ID_LENGTH);
     if (!secretsEqual(socialId, visit.fields.text("id"))) return refuse(Refusal::INVALID_LOGIN, "Wrong token");
 
-    convertGuest(visit, socialId);
+    // The client forgets its guest once the member is in, so a guest that was held back holds the member back too.
+    if (const TokenVerdict conversion = convertGuest(visit, socialId); conversion.isHeld()) {
+        return holdBack(conversion.wait);
+    }
     AccountId id = toInteger(server.database.number("SELECT id FROM accounts WHERE social_id = ?", socialId));
     const bool isNew = id == 0;
     if (isNew) {
