@@ -12,7 +12,7 @@ namespace {
 constexpr double MEMORY = HOUR;
 /// An address stays its account's own for this long after its last sign-in.
 constexpr double SIGN_IN_MEMORY = 60 * DAY;
-constexpr std::size_t RECORDS_BEFORE_CLEANING = 10'000;
+constexpr std::size_t FEWEST_BEFORE_CLEANING = 10'000;
 
 template <class Records, class Key>
 const auto* find(const Records& records, const Key& key) {
@@ -72,11 +72,12 @@ void LoginGuard::count(Failures& failures, const Hold& hold) const {
     failures.until = now + wait;
 }
 
-template <class Records>
-void LoginGuard::forgetOld(Records& records, double memory) const {
-    if (records.size() < RECORDS_BEFORE_CLEANING) return;
+template <class Key, class Value>
+void LoginGuard::forgetOld(Records<Key, Value>& records, double memory) const {
+    if (records.size() < records.cleanAt) return;
     const double now = _scheduler.now();
     std::erase_if(records, [&](const auto& record) { return now > untilOf(record.second) + memory; });
+    records.cleanAt = std::max(FEWEST_BEFORE_CLEANING, 2 * records.size());
 }
 
 } // namespace fennimar::server

@@ -51,19 +51,24 @@ private:
         double until = 0;
     };
     using Pair = std::pair<std::string, AccountId>;
+    /// Cleaned of the old each time they have doubled, so that they cannot grow without end and cleaning costs little.
+    template <class Key, class Value>
+    struct Records : std::map<Key, Value, std::less<>> {
+        std::size_t cleanAt = 0;
+    };
 
     double waitFor(const Failures* failures) const;
     void count(Failures& failures, const Hold& hold) const;
-    /// Drops what has been quiet for long, so that the records cannot grow without end.
-    template <class Records>
-    void forgetOld(Records& records, double memory) const;
+    /// Drops what has been quiet for that long.
+    template <class Key, class Value>
+    void forgetOld(Records<Key, Value>& records, double memory) const;
 
     const Scheduler& _scheduler;
-    std::map<Pair, Failures> _pairs;
-    std::map<std::string, Failures, std::less<>> _addresses;
-    std::map<AccountId, Failures> _accounts;
+    Records<Pair, Failures> _pairs;
+    Records<std::string, Failures> _addresses;
+    Records<AccountId, Failures> _accounts;
     /// When each account last signed in from each address.
-    std::map<Pair, double> _signedIn;
+    Records<Pair, double> _signedIn;
 };
 
 } // namespace fennimar::server
