@@ -157,13 +157,19 @@ public:
             if (--_open->_counts[_address] == 0) _open->_counts.erase(_address);
         }
 
+        const std::string& address() const { return _address; }
+
     private:
         std::shared_ptr<OpenConnections> _open;
         std::string _address;
     };
 
-    /// Nothing while the address holds its share.
-    std::unique_ptr<Place> admit(const std::string& address) {
+    /// Nothing while the address holds its share, or when the client has already gone.
+    std::unique_ptr<Place> admit(const tcp::socket& socket) {
+        boost::system::error_code gone;
+        const tcp::endpoint client = socket.remote_endpoint(gone);
+        if (gone) return nullptr;
+        const std::string address = client.address().to_string();
         int& count = _counts[address];
         if (count >= CONNECTIONS_PER_ADDRESS) return nullptr;
         ++count;
@@ -176,10 +182,8 @@ private:
 
 /// Whatever goes wrong with one client throws, and ends only this coroutine.
 asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::socket socket,
-                                  std::shared_ptr<OpenConnections> open) {
-    const std::string address = socket.remote_endpoint().address().to_string();
-    const auto place = open->admit(address);
-    if (!place) co_return;
+                                  std::unique_ptr<OpenConnections::Place> place) {
+    const std::string address = place->address();
     socket.set_option(tcp::no_delay(true));
     Stream stream(std::move(socket), tls);
     beast::get_lowest_layer(stream).expires_after(HANDSHAKE_LIMIT);
@@ -216,7 +220,11 @@ asio::awaitable<void> acceptClients(Server& server, asio::ssl::context& tls, tcp
     while (acceptor.is_open()) {
         try {
             tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
-            asio::co_spawn(acceptor.get_executor(), serveClient(server, tls, std::move(socket), open), asio::detached);
+            // One beyond its address's share is closed at once.
+            if (auto place = open->admit(socket)) {
+                asio::co_spawn(acceptor.get_executor(), serveClient(server, tls, std::move(socket), std::move(place)),
+                               asio::detached);
+            }
             continue;
         } catch (const boost::system::system_error&) {
             // Most likely the process is out of descriptors for the moment.
