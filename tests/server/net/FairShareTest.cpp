@@ -107,18 +107,21 @@ TEST_F(FairShareTest, WhileOneAddressGuessesTheOwnerAndThoseWhoPlayedThereBefore
 TEST_F(FairShareTest, FourteenPlayersNamedSamAllSignInWhileOthersSignUpUnderTheSameName) {
     for (int decoy = 0; decoy < 8; ++decoy) server.signUp("127.0.0.66", "Sam", field(3'000'000 + decoy));
 
-    std::set<std::string> accounts;
+    const auto addressOf = [](int sam) { return "127.0.1." + field(1 + sam % 5); };
+    const auto tokenOf = [](int sam) { return field(4'000'000 + sam); };
+    std::vector<std::string> sams;
     for (int sam = 0; sam < 14; ++sam) {
-        SCOPED_TRACE(sam);
-        const std::string from = "127.0.1." + field(1 + sam % 5);
-        const std::string token = field(4'000'000 + sam);
-        const Json signedUp = server.signUp(from, "Sam", token);
-        ASSERT_TRUE(signedUp["success"].flag());
-        accounts.insert(signedUp["id"].text());
-        EXPECT_EQ(server.signUp(from, "Sam", token)["id"], signedUp["id"]) << "a repeated request is one account";
-        EXPECT_TRUE(server.signIn(from, signedUp["id"].text(), token)["success"].flag());
-        EXPECT_EQ(nameOf(server.logIn(from, signedUp["id"].text(), token)), "logOK");
+        const Json signedUp = server.signUp(addressOf(sam), "Sam", tokenOf(sam));
+        ASSERT_TRUE(signedUp["success"].flag()) << sam;
+        EXPECT_EQ(server.signUp(addressOf(sam), "Sam", tokenOf(sam))["id"], signedUp["id"])
+            << "a repeated request is one account";
+        sams.push_back(signedUp["id"].text());
     }
+    for (int sam = 0; sam < 14; ++sam) {
+        EXPECT_TRUE(server.signIn(addressOf(sam), sams[sam], tokenOf(sam))["success"].flag()) << sam;
+        EXPECT_EQ(nameOf(server.logIn(addressOf(sam), sams[sam], tokenOf(sam))), "logOK") << sam;
+    }
+    const std::set<std::string> accounts(sams.begin(), sams.end());
     EXPECT_EQ(accounts.size(), 14);
     EXPECT_FALSE(accounts.contains(server.signUp("127.0.0.66", "Sam", "4000000")["id"].text()))
         << "a name and a token from elsewhere make an account of their own";
