@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,12 @@ RunningServer::~RunningServer() {
     ::kill(_process, SIGTERM);
     int status = 0;
     ::waitpid(_process, &status, 0);
+}
+
+int RunningServer::openFiles() const {
+    std::error_code gone;
+    const std::filesystem::directory_iterator files(fmt::format("/proc/{}/fd", _process), gone);
+    return gone ? 0 : static_cast<int>(std::distance(files, std::filesystem::directory_iterator()));
 }
 
 std::unique_ptr<TlsClient> RunningServer::connect(const std::string& from) const {

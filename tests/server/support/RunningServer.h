@@ -25,6 +25,8 @@ public:
     ~RunningServer();
 
     const ServerAddress& address() const { return _address; }
+    /// How many files and connections the program holds open.
+    int openFiles() const;
     std::unique_ptr<TlsClient> connect(const std::string& from) const;
 
     /// Posts start_session from that address, signed as the client signs it.
