@@ -42,6 +42,9 @@ using asio::ip::tcp;
 constexpr int DEFAULT_PORT = 8080;
 constexpr int WAITING_LIST_SEAT = 255;
 constexpr auto SETUP_LIMIT = std::chrono::seconds(60);
+/// The players on a loopback server come from 127.0.0.2 on, a few to each address.
+constexpr unsigned LOOPBACK_MACHINES = 250;
+constexpr asio::ip::address_v4::uint_type FIRST_MACHINE = 0x7F'00'00'02;
 
 /// What every client needs to know of the server.
 struct Target {
@@ -63,11 +66,13 @@ bool isReply(std::string_view message, std::string_view name) {
     return message.find(fmt::format("[\"{}\"", name)) != std::string_view::npos;
 }
 
-/// When the answers are timed: from a while after the last client is ready. Shared by the threads.
+/// When the answers are timed: from a while after the last client is ready, first quietly and then with the chat
+/// flooded. Shared by the threads.
 class Window {
 public:
-    void open(Clock::time_point from, Clock::time_point until) {
+    void open(Clock::time_point from, Clock::time_point flood, Clock::time_point until) {
         _until = until.time_since_epoch().count();
+        _flood = flood.time_since_epoch().count();
         _from = from.time_since_epoch().count();
     }
     bool isOpen() const { return _from.load() != NEVER; }
@@ -75,11 +80,13 @@ public:
         const auto tick = time.time_since_epoch().count();
         return tick >= _from.load() && tick < _until.load();
     }
+    bool isFlooded(Clock::time_point time) const { return time.time_since_epoch().count() >= _flood.load(); }
     bool isOver(Clock::time_point time) const { return time.time_since_epoch().count() >= _until.load(); }
 
 private:
     static constexpr Clock::rep NEVER = std::numeric_limits<Clock::rep>::max();
     std::atomic<Clock::rep> _from{NEVER};
+    std::atomic<Clock::rep> _flood{NEVER};
     std::atomic<Clock::rep> _until{NEVER};
 };
 
@@ -111,7 +118,12 @@ public:
         }
         ++_figures.ready;
         ++_settled;
-        asio::co_spawn(co_await asio::this_coro::executor, ask(), asio::detached);
+        const auto executor = co_await asio::this_coro::executor;
+        if (_number == _settings.clients) {
+            asio::co_spawn(executor, flood(), asio::detached);
+        } else {
+            asio::co_spawn(executor, ask(), asio::detached);
+        }
         try {
             co_await listen();
         } catch (const std::exception&) {
@@ -128,6 +140,11 @@ private:
         stream.set_verify_mode(asio::ssl::verify_peer);
         stream.set_verify_callback(asio::ssl::host_name_verification(host));
         beast::get_lowest_layer(stream).expires_after(SETUP_LIMIT);
+        if (_target.endpoint.address().is_loopback() && _target.endpoint.protocol() == tcp::v4()) {
+            tcp::socket& socket = beast::get_lowest_layer(stream).socket();
+            socket.open(tcp::v4());
+            socket.bind({asio::ip::address_v4(FIRST_MACHINE + _number % LOOPBACK_MACHINES), 0});
+        }
         co_await beast::get_lowest_layer(stream).async_connect(_target.endpoint, use_awaitable);
         co_await stream.async_handshake(asio::ssl::stream_base::client, use_awaitable);
         co_return stream;
@@ -208,6 +225,7 @@ private:
             return message["op"].text() == "joined" || message["op"].text() == "joinError";
         });
         if (joined["op"].text() != "joined") throw std::runtime_error("could not join " + wanted);
+        _room = room;
         const double buyIn = joined["room"]["vars"]["buyin_min"].number();
 
         // A free seat is offered; without one the player goes on the waiting list.
@@ -247,10 +265,31 @@ private:
         }
         // Past the end, an open question is counted with its age.
         if (_asked && _window.holds(*_asked)) {
-            _figures.replies.push_back(secondsBetween(*_asked, Clock::now()));
+            timed(*_asked).push_back(secondsBetween(*_asked, Clock::now()));
             ++_figures.unanswered;
         }
         _asked.reset();
+        _over = true;
+        beast::error_code ignored;
+        static_cast<void>(beast::get_lowest_layer(*_game).socket().shutdown(tcp::socket::shutdown_both, ignored));
+    }
+
+    std::vector<double>& timed(Clock::time_point asked) {
+        return _window.isFlooded(asked) ? _figures.floodedReplies : _figures.replies;
+    }
+
+    /// Says one line after another into the table's chat, as fast as the settings say, while the flood lasts.
+    asio::awaitable<void> flood() {
+        asio::steady_timer timer(co_await asio::this_coro::executor);
+        const auto pause = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1 / std::max(_settings.floodLinesPerSecond, 1.0)));
+        timer.expires_at(Clock::now());
+        for (int line = 0; !_over && !_window.isOver(Clock::now());) {
+            timer.expires_at(timer.expiry() + pause);
+            co_await timer.async_wait(use_awaitable);
+            if (_settings.floodLinesPerSecond <= 0 || !_window.isFlooded(Clock::now())) continue;
+            send(Json::object({{"op", "say"}, {"room", _room}, {"text", fmt::format("[0]Buy chips! {}", ++line)}}));
+        }
         _over = true;
         beast::error_code ignored;
         static_cast<void>(beast::get_lowest_layer(*_game).socket().shutdown(tcp::socket::shutdown_both, ignored));
@@ -260,7 +299,7 @@ private:
         while (!_over) {
             const std::string message = co_await read();
             if (isReply(message, "rCRD") && _asked) {
-                if (_window.holds(*_asked)) _figures.replies.push_back(secondsBetween(*_asked, Clock::now()));
+                if (_window.holds(*_asked)) timed(*_asked).push_back(secondsBetween(*_asked, Clock::now()));
                 _asked.reset();
             } else if (isReply(message, "rDB")) {
                 const Json request = Json::read(message)["fields"];
@@ -285,6 +324,7 @@ private:
     std::optional<Game> _game;
     std::deque<std::string> _outgoing;
     std::optional<Clock::time_point> _asked;
+    int _room = 0;
     bool _over = false;
 };
 
@@ -318,15 +358,18 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
 
     std::vector<std::unique_ptr<asio::io_context>> ios;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    std::vector<Figures> figures(threads);
+    std::vector<Figures> figures(threads + 1);
     std::vector<std::unique_ptr<Client>> clients;
-    ios.reserve(threads);
-    work.reserve(threads);
-    for (int thread = 0; thread < threads; ++thread) {
+    ios.reserve(threads + 1);
+    work.reserve(threads + 1);
+    // One more for the player who floods, so that sending the flood holds up none of the others.
+    for (int thread = 0; thread <= threads; ++thread) {
         work.push_back(asio::make_work_guard(*ios.emplace_back(std::make_unique<asio::io_context>(1))));
     }
-    for (int number = 0; number < settings.clients; ++number) {
-        const int thread = number % threads;
+    // The last of them floods the chat.
+    const int everyone = settings.clients + 1;
+    for (int number = 0; number < everyone; ++number) {
+        const int thread = number == settings.clients ? threads : number % threads;
         auto& client = clients.emplace_back(
             std::make_unique<Client>(number, target, tls, settings, window, settled, figures[thread]));
         asio::co_spawn(*ios[thread], client->play(start + seconds(settings.rampSeconds * number)), asio::detached);
@@ -338,9 +381,10 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
     // Timing begins once every client is ready, or has failed, and the server has had a moment to settle.
     for (;; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         const auto now = Clock::now();
-        if (!window.isOpen() && (settled == settings.clients || now > setUpLimit)) {
+        if (!window.isOpen() && (settled == everyone || now > setUpLimit)) {
             window.open(now + seconds(settings.settleSeconds),
-                        now + seconds(settings.settleSeconds + settings.measureSeconds));
+                        now + seconds(settings.settleSeconds + settings.measureSeconds),
+                        now + seconds(settings.settleSeconds + 2 * settings.measureSeconds));
         }
         if (window.isOver(now - std::chrono::seconds(2))) break;
     }
@@ -353,9 +397,11 @@ LoadTest::Figures LoadTest::run(const Settings& settings) {
         all.failed += part.failed;
         all.unanswered += part.unanswered;
         all.replies.insert(all.replies.end(), part.replies.begin(), part.replies.end());
+        all.floodedReplies.insert(all.floodedReplies.end(), part.floodedReplies.begin(), part.floodedReplies.end());
         all.failures.insert(all.failures.end(), part.failures.begin(), part.failures.end());
     }
     std::ranges::sort(all.replies);
+    std::ranges::sort(all.floodedReplies);
     clients.clear();
     return all;
 }

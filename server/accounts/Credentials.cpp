@@ -28,19 +28,28 @@ void Credentials::set(AccountId account, std::string_view token) {
     _database.run("REPLACE INTO tokens VALUES (?, ?, ?)", account, salt, keyed(salt, token));
 }
 
-bool Credentials::check(AccountId account, std::string_view token, const std::string& address) {
-    if (!_guard.allows(account, address)) return false;
-    const auto stored = _database.row("SELECT salt, hash FROM tokens WHERE account = ?", account);
-    const std::string salt = stored ? stored->text(0) : "";
-    const std::string hash = stored ? stored->text(1) : "";
-    const bool isKeyed = hash.starts_with(KEYED);
-    const bool isRight =
-        stored && secretsEqual(isKeyed ? keyed(salt, token) : sha256Hex(salt + std::string(token)), hash);
-    if (!isRight) {
-        _guard.failed(stored ? account : 0, address);
-        return false;
+TokenVerdict Credentials::check(AccountId account, std::string_view token, const std::string& address) {
+    if (const double wait = _guard.wait(account, address); wait > 0) return {TokenVerdict::HELD, wait};
+    const auto isRight = compare(account, token);
+    if (!isRight.value_or(false)) {
+        _guard.failed(isRight ? account : 0, address);
+        return {TokenVerdict::WRONG};
     }
-    _guard.succeeded(account);
+    _guard.succeeded(account, address);
+    return {TokenVerdict::RIGHT};
+}
+
+bool Credentials::isRepeatFrom(AccountId account, std::string_view token, const std::string& address) {
+    return _guard.knows(account, address) && compare(account, token).value_or(false);
+}
+
+std::optional<bool> Credentials::compare(AccountId account, std::string_view token) {
+    const auto stored = _database.row("SELECT salt, hash FROM tokens WHERE account = ?", account);
+    if (!stored) return std::nullopt;
+    const std::string salt = stored->text(0);
+    const std::string hash = stored->text(1);
+    const bool isKeyed = hash.starts_with(KEYED);
+    if (!secretsEqual(isKeyed ? keyed(salt, token) : sha256Hex(salt + std::string(token)), hash)) return false;
     if (!isKeyed) set(account, token);
     return true;
 }

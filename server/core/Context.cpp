@@ -23,7 +23,8 @@ Context::Context(const ContextSettings& settings)
       credentials(database, scheduler, settings.deployment.tokenKey),
       claims(database, scheduler),
       messages(database, world),
-      relations(database, messages) {
+      relations(database, messages),
+      limits(scheduler) {
     // The ledger has taken up what waited at the last stop, so that those stakes are right before they go back.
     accounts.returnStakes();
 }

@@ -14,6 +14,7 @@
 #include "server/accounts/Messages.h"
 #include "server/accounts/Relations.h"
 #include "server/core/Deployment.h"
+#include "server/core/Limits.h"
 #include "server/core/Random.h"
 #include "server/core/Scheduler.h"
 #include "server/core/World.h"
@@ -48,6 +49,7 @@ struct Context {
     Claims claims;
     Messages messages;
     Relations relations;
+    Limits limits;
 };
 
 } // namespace fennimar::server

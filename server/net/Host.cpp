@@ -1,6 +1,7 @@
 #include "server/net/Host.h"
 
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <iostream>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "platform/core/Files.h"
 #include "server/Server.h"
@@ -38,6 +40,10 @@ using Request = http::request<http::string_body>;
 using Seconds = std::chrono::duration<double>;
 
 constexpr std::chrono::seconds REQUEST_LIMIT{30};
+/// A client that has not finished the TLS or WebSocket handshake by then is not about to.
+constexpr std::chrono::seconds HANDSHAKE_LIMIT{5};
+/// Enough for a household of players behind one router, each with a game connection and a few web requests.
+constexpr int CONNECTIONS_PER_ADDRESS = 64;
 constexpr std::chrono::milliseconds ACCEPT_RETRY{100};
 /// Long enough for the last messages to leave, and for a polling client to fetch them.
 constexpr std::chrono::milliseconds GOODBYE_TIME{300};
@@ -68,7 +74,7 @@ public:
     asio::awaitable<void> serve(Server& server, const Request& upgrade) {
         beast::get_lowest_layer(_socket).expires_never();
         _socket.set_option(websocket::stream_base::timeout{
-            .handshake_timeout = REQUEST_LIMIT,
+            .handshake_timeout = HANDSHAKE_LIMIT,
             .idle_timeout = std::chrono::seconds(Session::SILENCE_LIMIT_SECONDS),
             .keep_alive_pings = true,
         });
@@ -142,12 +148,49 @@ http::response<http::string_body> respond(Server& server, Request request, const
     return response;
 }
 
+/// The connections that each address holds open, so that no one address can take all that the process may open.
+class OpenConnections : public std::enable_shared_from_this<OpenConnections> {
+public:
+    /// Counts one connection for as long as it is kept.
+    class Place {
+    public:
+        Place(std::shared_ptr<OpenConnections> open, std::string address)
+            : _open(std::move(open)), _address(std::move(address)) {}
+        Place(const Place&) = delete;
+        ~Place() {
+            if (--_open->_counts[_address] == 0) _open->_counts.erase(_address);
+        }
+
+        const std::string& address() const { return _address; }
+
+    private:
+        std::shared_ptr<OpenConnections> _open;
+        std::string _address;
+    };
+
+    /// Nothing while the address holds its share, or when the client has already gone.
+    std::unique_ptr<Place> admit(const tcp::socket& socket) {
+        boost::system::error_code gone;
+        const tcp::endpoint client = socket.remote_endpoint(gone);
+        if (gone) return nullptr;
+        const std::string address = client.address().to_string();
+        int& count = _counts[address];
+        if (count >= CONNECTIONS_PER_ADDRESS) return nullptr;
+        ++count;
+        return std::make_unique<Place>(shared_from_this(), address);
+    }
+
+private:
+    std::map<std::string, int, std::less<>> _counts;
+};
+
 /// Whatever goes wrong with one client throws, and ends only this coroutine.
-asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::socket socket) {
+asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::socket socket,
+                                  std::unique_ptr<OpenConnections::Place> place) {
+    const std::string address = place->address();
     socket.set_option(tcp::no_delay(true));
-    const std::string address = socket.remote_endpoint().address().to_string();
     Stream stream(std::move(socket), tls);
-    beast::get_lowest_layer(stream).expires_after(REQUEST_LIMIT);
+    beast::get_lowest_layer(stream).expires_after(HANDSHAKE_LIMIT);
     co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
 
     beast::flat_buffer buffer;
@@ -177,10 +220,15 @@ asio::awaitable<void> serveClient(Server& server, asio::ssl::context& tls, tcp::
 
 asio::awaitable<void> acceptClients(Server& server, asio::ssl::context& tls, tcp::acceptor& acceptor) {
     asio::steady_timer retry(acceptor.get_executor());
+    const auto open = std::make_shared<OpenConnections>();
     while (acceptor.is_open()) {
         try {
             tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
-            asio::co_spawn(acceptor.get_executor(), serveClient(server, tls, std::move(socket)), asio::detached);
+            // One beyond its address's share is closed at once.
+            if (auto place = open->admit(socket)) {
+                asio::co_spawn(acceptor.get_executor(), serveClient(server, tls, std::move(socket), std::move(place)),
+                               asio::detached);
+            }
             continue;
         } catch (const boost::system::system_error&) {
             // Most likely the process is out of descriptors for the moment.
@@ -213,6 +261,15 @@ void keepLastWrites(Ledger& ledger) {
     }
 }
 
+/// Each connection takes a descriptor, and the usual soft limit of 1,024 is soon reached; the hard one is the
+/// process's to take.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) std::perror("Cannot raise the limit of open files");
+}
+
 } // namespace
 
 struct Host::Parts {
@@ -231,6 +288,7 @@ struct Host::Parts {
 };
 
 Host::Host(const Settings& settings) : _parts(std::make_unique<Parts>(settings)) {
+    raiseDescriptorLimit();
     const std::filesystem::path folder = std::filesystem::absolute(settings.dataFolder);
     const tcp::endpoint bound = _parts->acceptor.local_endpoint();
     const ServerAddress address{bound.address().is_unspecified() ? asio::ip::host_name() : settings.address.host,

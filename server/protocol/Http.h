@@ -24,15 +24,19 @@ struct HttpResponse {
         FORBIDDEN = 403,
         NOT_FOUND = 404,
         GONE = 410,
+        TOO_MANY = 429,
         SERVER_ERROR = 500,
-        BUSY = 503
+        BUSY = 503,
+        NO_SPACE = 507
     };
 
     static HttpResponse text(std::string body) { return {.body = std::move(body)}; }
     static HttpResponse json(Json::Members members) {
         return {.contentType = "application/json", .body = Json::object(std::move(members)).dump()};
     }
-    static HttpResponse failure(Status status) { return {.status = status}; }
+    static HttpResponse failure(Status status, std::string why = "") {
+        return {.status = status, .body = std::move(why)};
+    }
     static HttpResponse notSignedIn() { return json({{"success", 0}, {"code", 1}, {"message", "Not signed in"}}); }
 
     Status status = OK;

@@ -1,6 +1,7 @@
 #include "server/protocol/Session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/core/Connection.h"
 #include "server/core/Failures.h"
@@ -14,15 +15,21 @@ constexpr std::size_t MAX_VARIABLES_SIZE = 4096;
 constexpr std::array<std::string_view, 7> SERVERS_VARIABLES{"realName",  "flag",    "vip_active", "level",
                                                             "level_str", "item_id", "table_cash"};
 
-std::optional<std::string_view> loginRefusal(Context& server, const Json& message, const std::string& address) {
-    if (message["user"].text().empty()) return "blank id";
+/// Why a zone login is refused; a try that is held back also says how many seconds are left.
+struct LoginRefusal {
+    std::string_view reason;
+    double wait = 0;
+};
+
+std::optional<LoginRefusal> loginRefusal(Context& server, const Json& message, const std::string& address) {
+    if (message["user"].text().empty()) return LoginRefusal{"blank id"};
     const auto account = server.accounts.find(message["user"].integer());
-    if (!account) return "user not exist";
-    if (!zoneNamed(message["zone"].text()) ||
-        !server.credentials.check(account->id, message["password"].text(), address)) {
-        return "invalid login";
-    }
-    if (account->isBanned) return "banned user";
+    if (!account) return LoginRefusal{"user not exist"};
+    if (!zoneNamed(message["zone"].text())) return LoginRefusal{"invalid login"};
+    const TokenVerdict verdict = server.credentials.check(account->id, message["password"].text(), address);
+    if (verdict.isHeld()) return LoginRefusal{"try later", std::ceil(verdict.wait)};
+    if (!verdict) return LoginRefusal{"invalid login"};
+    if (account->isBanned) return LoginRefusal{"banned user"};
     return std::nullopt;
 }
 
@@ -66,7 +73,9 @@ void Session::refuse(std::string_view reason) {
 void Session::logIn(const Json& message) {
     if (const auto refusal = loginRefusal(_server, message, _connection.address())) {
         const std::string name(firstCharacters(message["user"].text(), MAX_TEXT_SIZE));
-        return _connection.send(replyMessage(reply("logKO", *refusal, name)).dump());
+        const Reply refused = refusal->wait > 0 ? reply("logKO", refusal->reason, name, refusal->wait)
+                                                : reply("logKO", refusal->reason, name);
+        return _connection.send(replyMessage(refused).dump());
     }
     if (User* before = user()) _server.world.logOut(*before);
     _account = message["user"].integer();
@@ -113,7 +122,17 @@ bool Session::maySpeak(const User& user, const Json& message) const {
            message["text"].text().size() <= MAX_TEXT_SIZE && !_server.accounts.get(_account).isChatBanned;
 }
 
+bool Session::keepsPace() {
+    Limits& limits = _server.limits;
+    const std::string address = _connection.address();
+    // Taken from the player's own share only when the address has some left, so that a refusal costs nothing.
+    return limits.chatOfAddress.wait(address) == 0 && limits.chatOfPlayer.take(field(_account)) &&
+           limits.chatOfAddress.take(address);
+}
+
 void Session::say(User& user, const Json& message) {
+    // The pace first, so that a flood costs as little as can be.
+    if (!keepsPace()) return refuse("too fast");
     if (!maySpeak(user, message)) return refuse("cannot say that");
     std::u32string text = decodeUtf8(message["text"].text());
     // The client tells an administrator's "[1]" by its second character alone.
@@ -125,6 +144,7 @@ void Session::say(User& user, const Json& message) {
 }
 
 void Session::tell(User& user, const Json& message) {
+    if (!keepsPace()) return refuse("too fast");
     const User* listener = maySpeak(user, message) ? user.room()->user(message["user"].integer()) : nullptr;
     if (!listener || _server.relations.mutes(listener->account(), _account, Mute::BLOCK))
         return refuse("cannot say that");

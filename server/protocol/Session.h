@@ -47,6 +47,8 @@ private:
     void tell(User& user, const Json& message);
     void setVariables(User& user, const Json& message);
     bool maySpeak(const User& user, const Json& message) const;
+    /// Takes one line of the chat that the player and their address may send in a while.
+    bool keepsPace();
 
     Context& _server;
     const Routes& _routes;

@@ -3,6 +3,7 @@
 #include "platform/core/Trace.h"
 #include "platform/net/game/GameClient.h"
 #include "platform/runtime/Runtime.h"
+#include "session/SessionManager.h"
 #include "session/pushes/AdminMessageHandler.h"
 #include "session/signin/LoginNotices.h"
 #include "session/states/State_Maintenance.h"
@@ -187,6 +188,7 @@ void ServerConnection::onLoginAccepted(const Reply& reply) {
 
 void ServerConnection::onLoginRefused(const Reply& reply) {
     _client->setMyUserName(reply.text(3));
+    SessionManager::Instance().setHeldBackFor(reply.text(2) == LoginNotices::HELD_BACK ? reply.number(4) : 0);
     _onLoginKO(reply.text(2));
 }
 

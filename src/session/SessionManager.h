@@ -35,6 +35,8 @@ public:
         ERROR_USER_CANCELLED,
         ERROR_INVALID_EMAIL,
         ERROR_INVALID_CODE,
+        /// The server did not hear the try, after too many others; the answer says how long to wait.
+        ERROR_TRY_LATER,
     };
 
     using OnError = Callback<const SessionError&>;
@@ -55,6 +57,10 @@ public:
     void closeExistingUserSession(bool destroyCookie = true, bool convertingToFacebook = false);
     /// Signs out after a failed login. The stored guest and the settings go only if the web server refused that guest.
     void abandonLogin() { closeExistingUserSession(_storedGuestRefused); }
+    /// Seconds that the server asked the last login to wait before the next try, counted from its answer; 0 when it
+    /// was not held back.
+    double heldBackFor() const { return _heldBackFor; }
+    void setHeldBackFor(double seconds) { _heldBackFor = seconds; }
 
     /// The account's database id; empty while signed out.
     const std::string& userId() const { return _userId; }
@@ -123,6 +129,7 @@ private:
     bool _isNewAccount = false;
     bool _transitioningToFacebook = false;
     bool _storedGuestRefused = false;
+    double _heldBackFor = 0;
     Ref<Opening> _opening;
 };
 

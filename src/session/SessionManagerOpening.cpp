@@ -13,11 +13,12 @@ namespace {
 constexpr int MAX_RETRIES = 3;
 constexpr const char* LOGIN_FAILED = "LOGIN_FAILED";
 
-/// A bad signature says nothing about the guest: the device's clock or the deployment may be wrong.
+/// A bad signature says nothing about the guest: the device's clock or the deployment may be wrong. Nor does a try
+/// that the server held back unheard.
 bool refusesTheUser(const Json& answer) {
     const int code = answer["code"].integer();
     return answer.has("success") && code != SessionManager::ERROR_HASH_FAILED &&
-           code != SessionManager::ERROR_SERVER_CONNECTION;
+           code != SessionManager::ERROR_SERVER_CONNECTION && code != SessionManager::ERROR_TRY_LATER;
 }
 
 } // namespace
@@ -42,6 +43,7 @@ void SessionManager::beginSession(Callback<> onOK, OnError onKO) {
     cancelOpening();
     _opening = make<Opening>(std::move(onOK), std::move(onKO));
     _storedGuestRefused = false;
+    _heldBackFor = 0;
 
     if (std::exchange(_transitioningToFacebook, false)) return openFacebookSession();
     if (StoredGuest::exists() && !checkForFacebookSession()) return openGuestSession();
@@ -154,6 +156,7 @@ void SessionManager::onStartSessionAnswer(const std::string& body) {
     }
     if (!success) {
         _storedGuestRefused = _opening->isForStoredGuest && refusesTheUser(answer);
+        if (answer["code"].integer() == ERROR_TRY_LATER) _heldBackFor = std::max(1.0, answer["wait"].number());
         return fail({answer["message"].text(), answer["code"].text()});
     }
 

@@ -247,6 +247,33 @@ TEST_F(SignIn, AGuestWhomTheWebServerRefusesIsForgottenAtCancel) {
     waitFor("Facebook Login");
 }
 
+TEST_F(SignIn, AGuestHeldBackAfterOthersGuessedIsToldHowLongToWaitAndKeptAtCancel) {
+    const auto guest = storeGuest();
+    storage().settings(Config::SHARED_OBJECT).set("soundEnabled", false);
+    // Somebody guesses at the guest's token, as fast as the server hears them, until each try waits over a minute.
+    for (int guess = 0;; ++guess) {
+        local.context().scheduler.advanceTo(manualTime.epochMilliseconds() / 1000.0);
+        const double wait =
+            local.startSession({{"id", server::field(guest.id)}, {"token", server::field(2'718'281 + guess)}})["wait"]
+                .number();
+        if (wait > server::MINUTE) break;
+        manualTime.advance(wait);
+    }
+    start();
+    waitFor("PLEASE WAIT");
+    EXPECT_TRUE(sees("please try again in 2 minutes."));
+    EXPECT_FALSE(sees(LOGIN_FAILED));
+
+    tap("Cancel");
+    waitFor("PLEASE WAIT");
+    EXPECT_TRUE(StoredGuest::exists()) << "the gate tries the same guest again";
+    wait(2 * server::MINUTE);
+    tap("Retry");
+    waitForLobby();
+    EXPECT_EQ(ownId(), guest.id);
+    EXPECT_FALSE(UserData::Instance().soundEnabled());
+}
+
 TEST_F(SignIn, CredentialsThatAreDamagedOrOfAnotherServerAreDeletedUnsent) {
     const std::string foreign = R"({"userId":"7","password":"1234567","ip":"elsewhere.test"})";
     for (const std::string& content :

@@ -1,6 +1,7 @@
 #include "server/features/player/SignIn.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -22,10 +23,20 @@ constexpr std::size_t SOCIAL_ID_LENGTH = 16;
 /// A request for a new guest that is repeated within this time is a retry.
 constexpr double RETRY_TIME = 10 * MINUTE;
 
-enum class Refusal { HASH_FAILED = 1, INVALID_ID, INVALID_LOGIN };
+/// The last is the server's own: a try that was not heard, because too many came before it. It is no word on the
+/// token.
+enum class Refusal { HASH_FAILED = 1, INVALID_ID, INVALID_LOGIN, TRY_LATER = 10 };
 
 HttpResponse refuse(Refusal code, std::string_view message) {
     return HttpResponse::json({{"success", false}, {"code", static_cast<int>(code)}, {"message", message}});
+}
+
+/// With the whole seconds until a try will be heard.
+HttpResponse holdBack(double wait) {
+    return HttpResponse::json({{"success", false},
+                               {"code", static_cast<int>(Refusal::TRY_LATER)},
+                               {"message", "Too many tries, wait"},
+                               {"wait", std::ceil(wait)}});
 }
 
 bool isAllowedName(std::string_view name) {
@@ -64,39 +75,46 @@ HttpResponse createGuest(const Visit& visit) {
     const std::string token = visit.fields.text("token");
     if (!isAllowedName(name) || token.size() < MIN_TOKEN_LENGTH) return refuse(Refusal::INVALID_LOGIN, "Invalid name");
 
+    // A newcomer may well choose a name that others chose a moment ago, so only the address that made an account
+    // can repeat the request for it.
     for (const Fields& recent : server.database.rows("SELECT id FROM accounts WHERE name = ? AND created > ?", name,
                                                      server.scheduler.now() - RETRY_TIME)) {
-        // Held to the account alone: a newcomer may well choose a name that another chose a moment ago.
-        if (server.credentials.check(recent.integer(0), token, "")) {
+        if (server.credentials.isRepeatFrom(recent.integer(0), token, visit.address)) {
             return openSession(visit, recent.integer(0), false, "");
         }
     }
+    if (!server.limits.newGuests.take(visit.address)) return holdBack(server.limits.newGuests.wait(visit.address));
     const AccountId id = server.accounts.create({
         .name = name,
         .avatar = stockAvatarAt(visit.fields.text("guestAvatar")).value_or(1),
         .chips = Accounts::STARTING_CHIPS,
     });
     server.credentials.set(id, token);
+    server.credentials.madeFrom(id, visit.address);
     return openSession(visit, id, true, "");
 }
 
 HttpResponse signInGuest(const Visit& visit) {
     const auto account = visit.server.accounts.find(toInteger(visit.fields.text("id")));
     if (!account) return refuse(Refusal::INVALID_ID, "No such account");
-    if (!visit.server.credentials.check(account->id, visit.fields.text("token"), visit.address)) {
-        return refuse(Refusal::INVALID_LOGIN, "Wrong token");
-    }
+    const TokenVerdict verdict = visit.server.credentials.check(account->id, visit.fields.text("token"), visit.address);
+    if (verdict.isHeld()) return holdBack(verdict.wait);
+    if (!verdict) return refuse(Refusal::INVALID_LOGIN, "Wrong token");
     return openSession(visit, account->id, false, "");
 }
 
-/// Gives the guest's account to the member, if the request proves that it is theirs.
-void convertGuest(const Visit& visit, const std::string& socialId) {
+/// Gives the guest's account to the member, if the request proves that it is theirs. A request that brings no guest
+/// is no try of a token.
+TokenVerdict convertGuest(const Visit& visit, const std::string& socialId) {
     const AccountId guest = toInteger(visit.fields.text("guestId"));
-    if (!visit.server.credentials.check(guest, visit.fields.text("guestToken"), visit.address)) return;
+    if (guest == 0 || visit.fields.text("guestToken").empty()) return {TokenVerdict::WRONG};
+    const TokenVerdict verdict = visit.server.credentials.check(guest, visit.fields.text("guestToken"), visit.address);
+    if (!verdict) return verdict;
     visit.server.database.run(
         "UPDATE accounts SET social_id = ?1 WHERE id = ?2 AND social_id = '' "
         "AND NOT EXISTS (SELECT 1 FROM accounts WHERE social_id = ?1)",
         socialId, guest);
+    return verdict;
 }
 
 HttpResponse signInMember(const Visit& visit) {
@@ -105,7 +123,10 @@ HttpResponse signInMember(const Visit& visit) {
     const std::string socialId = sha256Hex(visit.fields.text("token")).substr(0, SOCIAL_ID_LENGTH);
     if (!secretsEqual(socialId, visit.fields.text("id"))) return refuse(Refusal::INVALID_LOGIN, "Wrong token");
 
-    convertGuest(visit, socialId);
+    // The client forgets its guest once the member is in, so a guest that was held back holds the member back too.
+    if (const TokenVerdict conversion = convertGuest(visit, socialId); conversion.isHeld()) {
+        return holdBack(conversion.wait);
+    }
     AccountId id = toInteger(server.database.number("SELECT id FROM accounts WHERE social_id = ?", socialId));
     const bool isNew = id == 0;
     if (isNew) {

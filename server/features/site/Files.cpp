@@ -1,6 +1,7 @@
 #include "server/features/site/Files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <fmt/core.h>
@@ -109,8 +110,47 @@ std::optional<std::string> placeForReportPicture(const Visit& visit) {
     return report ? std::optional(report->text(0)) : std::nullopt;
 }
 
+/// Where players' uploads are kept, in the data folder.
+constexpr std::array<std::string_view, 2> UPLOAD_FOLDERS{SHARED_PICTURES, "reports/"};
+
+std::uintmax_t& uploadedBytes(Context& server) {
+    if (!server.limits.uploadedBytes) {
+        std::uintmax_t total = 0;
+        std::error_code unreadable;
+        for (const std::string_view folder : UPLOAD_FOLDERS) {
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(server.deployment.dataFolder / folder, unreadable)) {
+                if (entry.is_regular_file(unreadable)) total += entry.file_size(unreadable);
+            }
+        }
+        server.limits.uploadedBytes = total;
+    }
+    return *server.limits.uploadedBytes;
+}
+
+/// Each address may send only so much in a day, and all together only so much, so that nobody fills the disk.
+std::optional<HttpResponse> uploadRefusal(const Visit& visit) {
+    Context& server = visit.server;
+    if (uploadedBytes(server) + visit.body.size() > Limits::UPLOAD_SPACE) {
+        return HttpResponse::failure(HttpResponse::NO_SPACE, "The server has no room for more pictures");
+    }
+    if (const double wait = server.limits.uploadBytes.wait(visit.address, static_cast<double>(visit.body.size()));
+        wait > 0) {
+        return HttpResponse::failure(HttpResponse::TOO_MANY, fmt::format("Too many pictures from this address, try "
+                                                                         "again in {} minutes",
+                                                                         std::ceil(wait / MINUTE)));
+    }
+    return std::nullopt;
+}
+
+void countUpload(const Visit& visit) {
+    visit.server.limits.uploadBytes.take(visit.address, static_cast<double>(visit.body.size()));
+    uploadedBytes(visit.server) += visit.body.size();
+}
+
 HttpResponse takeUpload(const Visit& visit) {
     if (!visit.body.starts_with(JPEG_START)) return HttpResponse::failure(HttpResponse::BAD_REQUEST);
+    if (auto refusal = uploadRefusal(visit)) return std::move(*refusal);
     const bool isShared = visit.fields.has("filename");
     const auto place = isShared ? placeForSharedPicture(visit) : placeForReportPicture(visit);
     const std::filesystem::path file = visit.server.deployment.dataFolder / place.value_or("");
@@ -118,6 +158,7 @@ HttpResponse takeUpload(const Visit& visit) {
     if (!place || (isShared && std::filesystem::exists(file, unreadable)))
         return HttpResponse::failure(HttpResponse::FORBIDDEN);
     if (!writePrivateFile(file, visit.body)) return HttpResponse::failure(HttpResponse::SERVER_ERROR);
+    countUpload(visit);
     if (isShared) {
         const AccountId sharer = Fields(file.filename().string(), '_').integer(0);
         visit.server.database.run("INSERT INTO shared_pictures VALUES (?, ?)", sharer, visit.server.scheduler.now());

@@ -1,5 +1,8 @@
 #include "session/signin/LoginNotices.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "session/SessionManager.h"
 #include "session/states/State_AutoLogin.h"
 #include "shell/popups/PopupManager.h"
@@ -16,13 +19,21 @@ void cancelLogin() {
     State_AutoLogin::enter();
 }
 
+/// The title and message for a failed login: how long to wait, when the server held it back.
+std::pair<std::string, std::string> failureTexts() {
+    const double wait = SessionManager::Instance().heldBackFor();
+    if (wait <= 0) return {StringData::getString("LOGIN_FAILED_TITLE"), StringData::getString("LOGIN_FAILED_MESSAGE")};
+    const int minutes = std::max(1, static_cast<int>(std::ceil(wait / 60)));
+    return {StringData::getString("LOGIN_WAIT_TITLE"),
+            StringData::getString("LOGIN_WAIT_MESSAGE", minutes, minutes == 1 ? "" : "s")};
+}
+
 } // namespace
 
 void showRefused(std::string_view error) {
     if (error == "banned user") return showBanned();
-    PopupManager::Instance().push(make<Popup_BasicError>(StringData::getString("LOGIN_FAILED_TITLE"),
-                                                         StringData::getString("LOGIN_FAILED_MESSAGE"),
-                                                         State_AutoLogin::enter));
+    const auto [title, message] = failureTexts();
+    PopupManager::Instance().push(make<Popup_BasicError>(title, message, State_AutoLogin::enter));
 }
 
 void showBanned() {
@@ -42,8 +53,8 @@ void showFailed(Callback<> onRetry) {
         {StringData::getString("RETRY"), std::move(onRetry)},
         {StringData::getString("CANCEL"), cancelLogin},
     };
-    PopupManager::Instance().push(make<Popup_MessageWithButtons>(
-        StringData::getString("LOGIN_FAILED_TITLE"), StringData::getString("LOGIN_FAILED_MESSAGE"), buttons));
+    const auto [title, message] = failureTexts();
+    PopupManager::Instance().push(make<Popup_MessageWithButtons>(title, message, buttons));
 }
 
 } // namespace fennimar::LoginNotices

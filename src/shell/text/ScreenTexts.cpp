@@ -45,6 +45,10 @@ constexpr StringEntry ENTRIES[] = {
     // Login, guest sign-up, maintenance, ban and kick
     {"LOGIN_FAILED_TITLE", "LOGIN ERROR"},
     {"LOGIN_FAILED_MESSAGE", "Login failed, please try again."},
+    {"LOGIN_WAIT_TITLE", "PLEASE WAIT"},
+    {"LOGIN_WAIT_MESSAGE",
+     "Too many logins have been tried here or for this account.\n\nYour account is safe: please try again in %1 "
+     "minute%2."},
     {"LOGIN_UPDATE_REQUIRED_TITLE", "UPDATE REQUIRED"},
     {"LOGIN_UPDATE_REQUIRED_MESSAGE",
      "You need to update your client version before you can log in to the game server. Please go to your App Store to "

@@ -130,7 +130,8 @@ TEST_F(GameClientTest, PollingLosesRepeatsAndReordersNothingWhenRequestsAndAnswe
     for (int line = 0; line < 40; ++line) {
         client.sendPublicMessage(fmt::format("[0]{}", line));
         expected.push_back(fmt::format("Ann: [0]{}", line));
-        wait(0.2);
+        // At the pace at which the server hears one player's chat.
+        wait(1);
     }
     wait(5);
     EXPECT_EQ(witness->events, expected);

@@ -1,5 +1,6 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
+#include "server/accounts/LoginGuard.h"
 #include "tests/server/support/ServerTest.h"
 
 namespace fennimar::server {
@@ -57,6 +58,21 @@ TEST_F(SignInTest, AGuestsAccountGoesOnlyToAMemberWhoHoldsItsToken) {
     EXPECT_FALSE(local.startSession({{"id", field(ann.id)}, {"token", ann.token}})["success"].flag());
     EXPECT_THAT(ScriptedPlayer(local, Guest{ann.id, converted["token"].text()}).replies("logOK"), SizeIs(1));
     EXPECT_EQ(local.startSession(member("ann's", bob.id, bob.token))["id"].integer(), ann.id);
+}
+
+TEST_F(SignInTest, AMemberIsHeldBackWithTheGuestThatItBringsAndNeverForSigningInAlone) {
+    const AccountId carol = local.startSession(member("carol's", 0, ""))["id"].integer();
+    for (int again = 0; again < 20; ++again) {
+        ASSERT_EQ(local.startSession(member("carol's", carol, ""))["id"].integer(), carol) << again;
+    }
+
+    for (int guess = 0; guess <= LoginGuard::ACCOUNT_FROM_ADDRESS.freeTries; ++guess) {
+        local.startSession({{"id", field(ann.id)}, {"token", field(1'000'000 + guess)}});
+    }
+    EXPECT_EQ(local.startSession(member("ann's", ann.id, ann.token))["code"].integer(), 10)
+        << "a member made without the guest would cost the player the guest";
+    local.advance(LoginGuard::ACCOUNT_FROM_ADDRESS.firstWait);
+    EXPECT_EQ(local.startSession(member("ann's", ann.id, ann.token))["id"].integer(), ann.id);
 }
 
 TEST_F(SignInTest, OnlyItsOwnerChangesAnAccountsNameAndOnlyToAStockPicture) {

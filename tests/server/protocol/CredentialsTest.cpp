@@ -3,6 +3,7 @@
 #include "platform/core/Digest.h"
 #include "platform/core/Files.h"
 #include "server/accounts/LoginGuard.h"
+#include "server/core/Scheduler.h"
 #include "server/net/Host.h"
 #include "tests/server/support/ServerTest.h"
 
@@ -13,48 +14,86 @@ using namespace testing;
 using CredentialsTest = ServerTest;
 namespace fs = std::filesystem;
 
-/// Signs a guest in over the web server, from that address.
-bool signIn(LocalServer& local, AccountId id, const std::string& token, const std::string& address) {
+/// The web server's answer to a guest's sign-in from that address.
+Json sessionFrom(LocalServer& local, AccountId id, const std::string& token, const std::string& address) {
     Form form{{"id", field(id)}, {"isfb", "0"}, {"token", token}};
     form.set("rtime", "1");
     form.set("hash", local.sign(record('&', form.text("id"), token, "1", "")));
-    return Json::read(local.answer({true, "/mobile/start_session.php", form.encode(), address}).body)["success"].flag();
+    return Json::read(local.answer({true, "/mobile/start_session.php", form.encode(), address}).body);
+}
+
+bool signIn(LocalServer& local, AccountId id, const std::string& token, const std::string& address) {
+    return sessionFrom(local, id, token, address)["success"].flag();
 }
 
 bool logsIn(LocalServer& local, const ScriptedPlayer& player) {
     return !ScriptedPlayer(local, Guest{player.id, player.token}).replies("logOK").empty();
 }
 
-TEST_F(CredentialsTest, GuessingAGuestsTokenIsHeldBackLongerAfterEachWrongTry) {
-    // From ever new addresses, so that only the account counts the failures.
-    int address = 0;
-    const auto guess = [&] { EXPECT_FALSE(signIn(local, ann.id, "1234567", "192.0.2." + field(++address))); };
-    for (int free = 0; free < LoginGuard::FREE_TRIES; ++free) guess();
-    EXPECT_TRUE(logsIn(local, ann)) << "a few mistakes cost nothing";
+TEST_F(CredentialsTest, GuessingFromOneAddressIsHeldBackLongerAfterEachWrongTryAndASuccessThereClearsIt) {
+    const std::string home = "198.51.100.1";
+    const auto guess = [&] { EXPECT_FALSE(signIn(local, ann.id, "1234567", home)); };
+    for (int free = 0; free < LoginGuard::ACCOUNT_FROM_ADDRESS.freeTries; ++free) guess();
+    EXPECT_TRUE(signIn(local, ann.id, ann.token, home)) << "a few mistakes cost nothing";
 
-    for (int free = 0; free < LoginGuard::FREE_TRIES; ++free) guess();
+    for (int free = 0; free < LoginGuard::ACCOUNT_FROM_ADDRESS.freeTries; ++free) guess();
     for (const double wait : {1.0, 2.0, 4.0, 8.0}) {
         guess();
         local.advance(wait - 0.1);
-        EXPECT_FALSE(signIn(local, ann.id, ann.token, "198.51.100.1")) << "even the right token waits " << wait;
-        EXPECT_FALSE(logsIn(local, ann)) << wait;
+        EXPECT_FALSE(signIn(local, ann.id, ann.token, home)) << "even the right token waits " << wait;
         local.advance(0.1);
     }
-    EXPECT_TRUE(signIn(local, ann.id, ann.token, "198.51.100.1"));
-    EXPECT_TRUE(logsIn(local, ann));
-    EXPECT_TRUE(signIn(local, bob.id, bob.token, "192.0.2.1")) << "nobody else waits";
+    EXPECT_TRUE(signIn(local, ann.id, ann.token, home));
+    guess();
+    EXPECT_TRUE(signIn(local, ann.id, ann.token, home)) << "the success forgot the wrong tries before it";
 }
 
-TEST_F(CredentialsTest, AnAddressThatGuessesAtManyAccountsIsHeldBack) {
-    std::vector<AccountId> victims = local.context().housePlayers.all();
-    victims.resize(2 * LoginGuard::FREE_TRIES);
-    for (const AccountId victim : victims) EXPECT_FALSE(signIn(local, victim, "7654321", "203.0.113.66"));
-    EXPECT_FALSE(signIn(local, 999'999, "7654321", "203.0.113.66"));
+TEST_F(CredentialsTest, AThousandAddressesGainAHandfulOfTriesADayAtOneAccount) {
+    // Each address tries whenever it would be heard; only what is heard counts.
+    Scheduler clock(LocalServer::START);
+    LoginGuard guard(clock);
+    constexpr int ADDRESSES = 1'000;
+    const AccountId victim = 7;
+    const auto triesHeardUntil = [&](double end) {
+        int heard = 0;
+        while (clock.now() < end) {
+            double next = end;
+            for (int address = 0; address < ADDRESSES; ++address) {
+                const std::string name = "203.0." + field(address / 250) + "." + field(address % 250);
+                const double wait = guard.wait(victim, name);
+                if (wait == 0) {
+                    guard.failed(victim, name);
+                    ++heard;
+                } else {
+                    next = std::min(next, clock.now() + wait);
+                }
+            }
+            clock.advanceTo(next);
+        }
+        return heard;
+    };
+    EXPECT_LE(triesHeardUntil(LocalServer::START + DAY), 140) << "on the first day";
+    EXPECT_LE(triesHeardUntil(LocalServer::START + 2 * DAY), 25) << "on each day after";
 
-    EXPECT_FALSE(signIn(local, bob.id, bob.token, "203.0.113.66"));
-    EXPECT_TRUE(signIn(local, bob.id, bob.token, "203.0.113.67"));
-    local.advance(LoginGuard::LONGEST_WAIT);
-    EXPECT_TRUE(signIn(local, bob.id, bob.token, "203.0.113.66"));
+    guard.succeeded(victim, "192.0.2.1");
+    EXPECT_EQ(guard.wait(victim, "192.0.2.1"), 0) << "the owner, where they have signed in before, is not held";
+    EXPECT_GT(guard.wait(victim, "192.0.2.2"), 0);
+}
+
+TEST_F(CredentialsTest, AnAddressThatGuessesAtAccountsItNeverSignedInToIsHeldBackAloneAndSaysForHowLong) {
+    const std::string guesser = "203.0.113.66";
+    EXPECT_TRUE(signIn(local, bob.id, bob.token, guesser)) << "Bob has played from the guesser's address before";
+    std::vector<AccountId> victims = local.context().housePlayers.all();
+    victims.resize(LoginGuard::ADDRESS.freeTries + 1);
+    for (const AccountId victim : victims) EXPECT_FALSE(signIn(local, victim, "7654321", guesser));
+
+    const Json held = sessionFrom(local, ann.id, ann.token, guesser);
+    EXPECT_EQ(held["code"].integer(), 10) << "Ann has never signed in there, and waits";
+    EXPECT_GT(held["wait"].number(), 0);
+    EXPECT_TRUE(signIn(local, ann.id, ann.token, "203.0.113.67")) << "another address is not held";
+    EXPECT_TRUE(signIn(local, bob.id, bob.token, guesser)) << "nor is Bob at the guesser's address";
+    local.advance(LoginGuard::ADDRESS.longestWait);
+    EXPECT_TRUE(signIn(local, ann.id, ann.token, guesser));
 }
 
 TEST_F(CredentialsTest, TokensAreKeptKeyedWithTheServersOwnKeyAndOlderDigestsAreUpgraded) {

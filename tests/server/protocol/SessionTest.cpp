@@ -45,6 +45,22 @@ TEST_F(SessionTest, OnlyAnAdministratorSpeaksAsOneAndNobodyHearsSomebodyTheyBloc
     EXPECT_EQ(heard, "[0]Free chips/[1]Play fair");
 }
 
+TEST_F(SessionTest, APlayerWhoFloodsTheChatIsHeardOnlyAtAnHonestPaceAndNobodyElseIsHeldBack) {
+    bob.forget();
+    ann.forget();
+    for (int line = 0; line < 100; ++line) ann.say("[0]spam " + field(line));
+    EXPECT_THAT(bob.messages("said"), SizeIs(static_cast<int>(Limits::CHAT_LINES_AT_ONCE)));
+    EXPECT_THAT(ann.messages("refused"), SizeIs(100 - static_cast<int>(Limits::CHAT_LINES_AT_ONCE)));
+
+    bob.say("[0]Anyone there?");
+    EXPECT_EQ(bob.messages("said").back()["text"].text(), "[0]Anyone there?");
+    local.advance(2 / Limits::CHAT_LINES_A_SECOND);
+    ann.say("[0]sorry");
+    ann.say("[0]really");
+    ann.say("[0]too many");
+    EXPECT_EQ(bob.messages("said").back()["text"].text(), "[0]really");
+}
+
 TEST_F(SessionTest, WhatCannotBeObeyedIsRefusedAndReachesNobodyElse) {
     const std::vector<std::string> messages{
         "",
