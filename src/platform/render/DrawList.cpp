@@ -21,6 +21,17 @@ bool overlaps(const DrawList::Batch& batch, const Rect& extent) {
            std::ranges::any_of(batch.pieces, [&](const Rect& piece) { return piece.intersects(extent); });
 }
 
+/// Whether any corner of the quad lies beyond the target, or behind the eye.
+bool reachesBeyond(const Vertex* quad, Size target) {
+    for (const Vertex* corner = quad; corner != quad + 4; ++corner) {
+        if (!(corner->w > 0)) return true;
+        const double x = corner->x / corner->w;
+        const double y = corner->y / corner->w;
+        if (x < 0 || y < 0 || x > target.width || y > target.height) return true;
+    }
+    return false;
+}
+
 bool suits(const Material& batch, const Material& wanted, const Rect& extent) {
     if (batch.blends != wanted.blends || batch.effects != wanted.effects || batch.scissor != wanted.scissor)
         return false;
@@ -61,10 +72,23 @@ void DrawList::add(Material material, std::span<const Vertex> vertices, const Re
         start.isCovered = isOpaque && extent.contains(_areas[index]);
     }
 
-    Batch* batch = findBatch(material, extent);
+    // Runs in the order given, so that of two quads that overlap, the later stays on top.
+    std::size_t first = 0;
+    while (first + 3 < vertices.size()) {
+        const bool isBeyond = reachesBeyond(&vertices[first], _target);
+        std::size_t end = first + 4;
+        while (end + 3 < vertices.size() && reachesBeyond(&vertices[end], _target) == isBeyond) end += 4;
+        addRun(material, vertices.subspan(first, end - first), extent, isBeyond);
+        first = end;
+    }
+}
+
+void DrawList::addRun(const Material& material, std::span<const Vertex> vertices, const Rect& extent,
+                      bool reachesBeyond) {
+    Batch* batch = findBatch(material, extent, reachesBeyond);
     if (!batch) {
         const auto at = _batches.begin() + static_cast<std::ptrdiff_t>(_firstFree);
-        batch = &*_batches.insert(at, Batch{.material = std::move(material), .extent = extent});
+        batch = &*_batches.insert(at, Batch{.material = material, .extent = extent, .reachesBeyond = reachesBeyond});
     }
     batch->vertices.insert(batch->vertices.end(), vertices.begin(), vertices.end());
     batch->extent = batch->extent.united(extent);
@@ -86,13 +110,13 @@ std::vector<Rect> DrawList::uncoveredAreas() const {
 // The quads go into the earliest batch that suits them and that nothing drawn after it overlaps, and where none
 // suits, into a new batch just after the last that they overlap. So things that do not overlap, such as the seats of a
 // table, are drawn layer by layer: all frames, then all names, and so on.
-DrawList::Batch* DrawList::findBatch(const Material& material, const Rect& extent) {
+DrawList::Batch* DrawList::findBatch(const Material& material, const Rect& extent, bool reachesBeyond) {
     Batch* found = nullptr;
     _firstFree = _batches.size();
     int searched = 0;
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
         if (searched++ >= BATCHES_SEARCHED) return found;
-        if (suits(batch->material, material, extent)) found = &*batch;
+        if (batch->reachesBeyond == reachesBeyond && suits(batch->material, material, extent)) found = &*batch;
         if (overlaps(*batch, extent)) return found;
         _firstFree = static_cast<std::size_t>(_batches.rend() - batch) - 1;
     }

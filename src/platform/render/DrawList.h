@@ -78,6 +78,10 @@ struct Material {
 ///
 /// It may draw only some areas of the target, which must not overlap; the rest keeps what it showed. Quads that lie
 /// within one area need no scissor, so those of all areas share batches.
+///
+/// Quads that reach beyond the target are never batched with those that lie within it: a driver that cuts a call's
+/// quads at the target's edges may place all of that call's quads a little differently, which moves the edges of
+/// glyphs by a level, so a label would be drawn one way beside text sliding in from off screen and another way alone.
 class DrawList {
 public:
     struct Batch {
@@ -86,6 +90,8 @@ public:
         /// What it covers, as a whole and piece by piece.
         Rect extent;
         std::vector<Rect> pieces;
+        /// Whether its quads reach beyond the target, where the driver cuts them.
+        bool reachesBeyond = false;
     };
 
     explicit DrawList(Size target) : DrawList(target, Rect::ofSize(target)) {}
@@ -108,7 +114,9 @@ private:
         bool isCovered = false;
     };
 
-    Batch* findBatch(const Material& material, const Rect& extent);
+    /// Quads that are all within the target, or all reach beyond it.
+    void addRun(const Material& material, std::span<const Vertex> vertices, const Rect& extent, bool reachesBeyond);
+    Batch* findBatch(const Material& material, const Rect& extent, bool reachesBeyond);
 
     Size _target;
     std::vector<Rect> _areas;

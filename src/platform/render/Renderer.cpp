@@ -25,9 +25,6 @@ namespace fennimar {
 
 namespace {
 
-/// How far apart a frame drawn in part and the same frame drawn whole may be in a channel.
-constexpr int ONE_LEVEL = 1;
-
 std::shared_ptr<TexturePage> blankPage(Size size) {
     return std::make_shared<TexturePage>(Bitmap(toInteger(size.width), toInteger(size.height), false));
 }
@@ -115,8 +112,6 @@ void Renderer::show(const Scene& scene, std::vector<Rect> damage) {
     ++_framesDrawn;
 }
 
-// The edges of a few glyphs of a label that has just changed come out one level apart between the two, until the
-// label is drawn again; anything more is a fault.
 void Renderer::check(Stage& stage) {
     const Statistics statistics = _statistics;
     const Bitmap shown = keptFrame();
@@ -132,7 +127,7 @@ void Renderer::check(Stage& stage) {
             int distance = 0;
             for (const auto channel : {&Bitmap::Pixel::red, &Bitmap::Pixel::green, &Bitmap::Pixel::blue})
                 distance = std::max(distance, std::abs(one.*channel - other.*channel));
-            if (distance <= ONE_LEVEL) continue;
+            if (distance == 0) continue;
             ++apart;
             mostApart = std::max(mostApart, distance);
             if (!first) first = Point{1.0 * x, 1.0 * y};
