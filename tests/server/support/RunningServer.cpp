@@ -4,6 +4,8 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -20,43 +22,76 @@ namespace {
 constexpr auto START_LIMIT = std::chrono::seconds(60);
 
 /// In the child, between fork and exec: nothing here may take a lock.
-[[noreturn]] void becomeServer(const std::string& program, const std::string& data, const std::string& log) {
+[[noreturn]] void becomeServer(char* const* arguments, const char* log) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     limit.rlim_cur = std::min<rlim_t>(RunningServer::USUAL_FILE_LIMIT, limit.rlim_max);
     setrlimit(RLIMIT_NOFILE, &limit);
-    const int output = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int output = ::open(log, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
-    ::execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--listen", "127.0.0.1:0", nullptr);
+    ::execv(arguments[0], arguments);
     ::_exit(127);
 }
 
 } // namespace
 
-RunningServer::RunningServer(const std::filesystem::path& dataFolder) {
-    const std::string program = (programFolder() / "fennimar-server").string();
-    const std::filesystem::path log = dataFolder.parent_path() / (dataFolder.filename().string() + ".log");
+RunningServer::RunningServer(std::filesystem::path dataFolder, std::vector<std::string> options)
+    : _dataFolder(std::move(dataFolder)),
+      _options(std::move(options)),
+      _log(_dataFolder.parent_path() / (_dataFolder.filename().string() + ".log")) {
+    start();
+}
+
+RunningServer::~RunningServer() {
+    stop(SIGTERM);
+}
+
+void RunningServer::start() {
+    if (_process > 0) throw std::logic_error("The server runs already");
+    std::vector<std::string> arguments{(programFolder() / "fennimar-server").string(), "--data", _dataFolder.string(),
+                                       "--listen", "127.0.0.1:0"};
+    arguments.insert(arguments.end(), _options.begin(), _options.end());
+    std::vector<char*> argumentList;
+    for (std::string& argument : arguments) argumentList.push_back(argument.data());
+    argumentList.push_back(nullptr);
+    const std::string log = _log.string();
+    // What the last run printed must not pass for this one's start.
+    std::filesystem::remove(_log);
     _process = ::fork();
-    if (_process == 0) becomeServer(program, dataFolder.string(), log.string());
+    if (_process == 0) becomeServer(argumentList.data(), log.c_str());
     if (_process < 0) throw std::runtime_error("Cannot start the server");
 
     const auto limit = std::chrono::steady_clock::now() + START_LIMIT;
-    while (!readFile(log).value_or("").starts_with("listening")) {
-        if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("The server did not start");
+    while (output().find("listening on ") == std::string::npos) {
+        int status = 0;
+        if (::waitpid(_process, &status, WNOHANG) == _process) {
+            _process = -1;
+            throw std::runtime_error("The server ended as it started: " + output());
+        }
+        if (std::chrono::steady_clock::now() > limit) {
+            stop(SIGKILL);
+            throw std::runtime_error("The server did not start: " + output());
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    const Json deployment = Json::read(readFile(dataFolder / "deployment.json").value_or(""));
+    // Written before the program says that it listens, and anew at each start.
+    const Json deployment = Json::read(readFile(_dataFolder / "deployment.json").value_or(""));
     _address = ServerAddress::parse(deployment["SERVER_IP"].text(), 0);
     _authority = deployment["CA_FILE"].text();
     _salt = deployment["CLIENT_LOGIN_HASH"].text();
 }
 
-RunningServer::~RunningServer() {
-    if (_process <= 0) return;
-    ::kill(_process, SIGTERM);
+int RunningServer::stop(int signal) {
+    if (_process <= 0) return -1;
+    ::kill(_process, signal);
     int status = 0;
-    ::waitpid(_process, &status, 0);
+    ::waitpid(std::exchange(_process, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string RunningServer::output() const {
+    return readFile(_log).value_or("");
 }
 
 int RunningServer::openFiles() const {

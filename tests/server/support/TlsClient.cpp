@@ -1,5 +1,7 @@
 #include "tests/server/support/TlsClient.h"
 
+#include <utility>
+
 #include <boost/asio/connect.hpp>
 #include <fmt/core.h>
 
@@ -57,14 +59,33 @@ int TlsClient::flood(const Json& message, int count) {
 }
 
 std::optional<Json> TlsClient::receive() {
-    beast::flat_buffer buffer;
-    const beast::error_code error =
-        await("a message or the end of the connection", [&](auto done) { _game->async_read(buffer, done); });
-    if (error) {
+    startReading();
+    if (!runUntil(_read, std::chrono::steady_clock::now() + LIMIT)) {
+        throw std::runtime_error(
+            fmt::format("Waited {} s in vain for a message or the end of the connection", LIMIT.count()));
+    }
+    return takeMessage();
+}
+
+std::optional<Json> TlsClient::receiveWithin(std::chrono::milliseconds wait) {
+    startReading();
+    return runUntil(_read, std::chrono::steady_clock::now() + wait) ? takeMessage() : std::nullopt;
+}
+
+void TlsClient::startReading() {
+    if (std::exchange(_reading, true)) return;
+    _game->async_read(_incoming, [this](beast::error_code error, std::size_t) { _read = error; });
+}
+
+std::optional<Json> TlsClient::takeMessage() {
+    _reading = false;
+    if (const beast::error_code error = *std::exchange(_read, std::nullopt)) {
         ending = error;
         return std::nullopt;
     }
-    return Json::read(beast::buffers_to_string(buffer.data()));
+    Json message = Json::read(beast::buffers_to_string(_incoming.data()));
+    _incoming.clear();
+    return message;
 }
 
 std::string TlsClient::nextName() {
@@ -84,10 +105,19 @@ template <class Start>
 beast::error_code TlsClient::await(std::string_view awaited, Start start) {
     std::optional<beast::error_code> result;
     start([&result](beast::error_code error, auto&&...) { result = error; });
-    _io.restart();
-    _io.run_for(LIMIT);
-    if (!result) throw std::runtime_error(fmt::format("Waited {} s in vain for {}", LIMIT.count(), awaited));
+    if (!runUntil(result, std::chrono::steady_clock::now() + LIMIT)) {
+        throw std::runtime_error(fmt::format("Waited {} s in vain for {}", LIMIT.count(), awaited));
+    }
     return *result;
+}
+
+bool TlsClient::runUntil(const std::optional<beast::error_code>& ended, std::chrono::steady_clock::time_point until) {
+    // A read left waiting by receiveWithin keeps the context busy, so each step runs only until its own end.
+    _io.restart();
+    _io.poll();
+    while (!ended && _io.run_one_until(until) > 0) {
+    }
+    return ended.has_value();
 }
 
 } // namespace fennimar::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ public:
     int flood(const Json& message, int count);
     /// The next message, or nothing once the connection has ended, with the reason in `ending`.
     std::optional<Json> receive();
+    /// The next message if it comes within that time (none: only what has come already); when it does not, a later
+    /// call takes it up, so that one test can keep several connections going in turn.
+    std::optional<Json> receiveWithin(std::chrono::milliseconds wait);
     /// The operation's name, or for a reply its own.
     std::string nextName();
     /// The next reply of that name, skipping the rest; nothing when the connection ends first.
@@ -51,11 +55,21 @@ private:
     /// Runs one step; a step that has not ended within the limit throws.
     template <class Start>
     boost::beast::error_code await(std::string_view awaited, Start start);
+    /// Runs what is ready, then what comes until the step has ended or the time is up; whether it has ended.
+    bool runUntil(const std::optional<boost::beast::error_code>& ended, std::chrono::steady_clock::time_point until);
+    /// Reads the next message, unless a read is under way already.
+    void startReading();
+    /// The message that the read has brought, or nothing when it ended the connection.
+    std::optional<Json> takeMessage();
 
     boost::asio::io_context _io;
     boost::asio::ssl::context _tls{boost::asio::ssl::context::tls_client};
     boost::beast::ssl_stream<boost::beast::tcp_stream> _stream{_io, _tls};
     boost::beast::flat_buffer _buffer;
+    /// The read that may outlast a call, and how it ended once it has.
+    boost::beast::flat_buffer _incoming;
+    bool _reading = false;
+    std::optional<boost::beast::error_code> _read;
     std::optional<boost::beast::websocket::stream<boost::beast::ssl_stream<boost::beast::tcp_stream>>> _game;
 };
 
