@@ -11,15 +11,14 @@ namespace fennimar {
 
 namespace {
 
-/// No more rectangles than this in a frame: the drawings that cross the edges of each are drawn once more for it.
-constexpr std::size_t MOST_RECTS = 8;
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
 /// Two rectangles are drawn as one when that adds no more than this share of the target to drawing them apart, about
-/// what the draw calls of one more rectangle cost: 160 × 160 pixels of a phone's 1920 × 1080. The screen's layout is
-/// the same at every size, and so are the rectangles; a figure in pixels drew a small window's damage nearly all as
-/// one.
-constexpr double CHEAP_SHARE = 160.0 * 160 / (1920 * 1080);
+/// what the draw calls of one more rectangle cost the processors, counting each of the software renderer's threads
+/// that fill its pixels: 100 × 100 pixels of a phone's 1920 × 1080. The screen's layout is the same at every size, and
+/// so are the rectangles; a figure in pixels drew a small window's damage nearly all as one. A frame's calls are
+/// bounded apart from this (`Renderer`).
+constexpr double CHEAP_SHARE = 100.0 * 100 / (1920 * 1080);
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
@@ -103,7 +102,7 @@ std::vector<Rect> Damage::compare(const Scene& scene) {
     return merged(std::move(damaged), scene.target());
 }
 
-std::vector<Rect> Damage::merged(std::vector<Rect> rects, Size target) {
+std::vector<Rect> Damage::merged(std::vector<Rect> rects, Size target, std::size_t most) {
     const Rect whole = Rect::ofSize(target);
     const double cheapWaste = CHEAP_SHARE * areaOf(whole);
     std::vector<Rect> kept;
@@ -135,7 +134,7 @@ std::vector<Rect> Damage::merged(std::vector<Rect> rects, Size target) {
                     std::tie(bestA, bestB, bestWaste) = std::tuple(a, b, costAt(a, b));
             }
         }
-        if (bestWaste > cheapWaste && left <= MOST_RECTS) break;
+        if (bestWaste > cheapWaste && left <= most) break;
         kept[bestA] = kept[bestA].united(kept[bestB]);
         isGone[bestB] = true;
         for (std::size_t other = 0; other < count; ++other) {

@@ -28,8 +28,12 @@ public:
         _lastIndexes.clear(0);
     }
 
-    /// Gathers rectangles into a few that do not overlap, each on whole pixels and within `target`.
-    static std::vector<Rect> merged(std::vector<Rect> rects, Size target);
+    /// No more rectangles than this in a frame: the drawings that cross the edges of each are drawn once more for it.
+    static constexpr std::size_t MOST_RECTS = 8;
+
+    /// Gathers rectangles into a few that do not overlap, each on whole pixels and within `target`, and no more than
+    /// `most` of them.
+    static std::vector<Rect> merged(std::vector<Rect> rects, Size target, std::size_t most = MOST_RECTS);
 
 private:
     struct Key {

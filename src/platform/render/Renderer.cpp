@@ -25,6 +25,9 @@ namespace fennimar {
 
 namespace {
 
+/// Each call costs the software renderer as much as some twenty thousand pixels.
+constexpr int MOST_CALLS = 30;
+
 std::shared_ptr<TexturePage> blankPage(Size size) {
     return std::make_shared<TexturePage>(Bitmap(toInteger(size.width), toInteger(size.height), false));
 }
@@ -106,6 +109,13 @@ void Renderer::show(const Scene& scene, std::vector<Rect> damage) {
     _changed = parts.shown.lacking(damage, parts.presenter->bufferAge(), parts.surface);
     DrawList list(parts.surface, _changed);
     scene.drawInto(list);
+    // What crosses the edges of an area is drawn again for it, in calls of its own: where they come to too many, the
+    // frame draws fewer and larger areas.
+    while (countOf(list.batches()) > MOST_CALLS && _changed.size() > 1) {
+        _changed = Damage::merged(std::move(_changed), parts.surface, _changed.size() - 1);
+        list = DrawList(parts.surface, _changed);
+        scene.drawInto(list);
+    }
     count(list);
     parts.presenter->show(list, damage);
     parts.shown.record(std::move(damage));

@@ -90,9 +90,9 @@ std::uint64_t fingerprintOf(const Material& material, std::span<const Vertex> ve
     return print.value();
 }
 
-/// A turned drawing's bands, at least this many pixels high.
+/// A turned drawing's bands lie on rows of this share of the target's height, and at least this many pixels high.
+constexpr double ROWS = 32;
 constexpr double LEAST_BAND = 16;
-constexpr int MOST_BANDS = 12;
 
 bool isUpright(std::span<const Vertex> vertices) {
     for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
@@ -278,15 +278,19 @@ bool reaches(std::span<const Vertex> quad, const Rect& area) {
     return left < area.right() && right > area.x && top < area.bottom() && bottom > area.y;
 }
 
-/// Horizontal bands, on whole rows, whose widths hold what the convex polygon covers of each.
-std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent) {
-    const double top = std::floor(extent.y);
-    const double bottom = std::ceil(extent.bottom());
-    const int count = std::clamp(static_cast<int>((bottom - top) / LEAST_BAND), 1, MOST_BANDS);
-    const double height = std::ceil((bottom - top) / count);
+/// Horizontal bands, on rows of the target's own, whose widths hold what the convex polygon covers of each within the
+/// target. Every drawing's bands lie on the same rows, so that where a turned drawing was and where it is now damage
+/// one band a row.
+std::vector<Rect> bandsOf(const std::vector<Point>& hull, const Rect& extent, Size target) {
+    const double height = std::max(LEAST_BAND, target.height / ROWS);
+    const auto rowAt = [&](double row) { return std::floor(row * height); };
+    const double top = std::max(0.0, std::floor(extent.y));
+    const double bottom = std::min(target.height, std::ceil(extent.bottom()));
     std::vector<Rect> bands;
-    for (double from = top; from < bottom; from += height) {
-        const double to = std::min(bottom, from + height);
+    for (double row = std::floor(top / height); rowAt(row) < bottom; ++row) {
+        const double from = std::max(rowAt(row), top);
+        const double to = std::min(rowAt(row + 1), bottom);
+        if (to <= from) continue;
         double left = extent.right();
         double right = extent.x;
         const auto take = [&](double x) {
@@ -326,7 +330,7 @@ void Scene::add(const DisplayObject* object, int run, Material material, std::sp
         std::vector<Point> corners =
             showsAsPage ? shownCorners(vertices, *material.page, isTrimmed) : std::vector<Point>{};
         if (corners.empty()) corners = cornersOf(vertices);
-        bands = bandsOf(convexHull(std::move(corners)), extent);
+        bands = bandsOf(convexHull(std::move(corners)), extent, _target);
     }
     _drawings.push_back({.object = object,
                          .run = run,

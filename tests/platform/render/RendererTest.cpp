@@ -567,6 +567,8 @@ TEST_F(RendererTest, ATurnedPictureClearAtItsEdgesIsOneQuad) {
         picture->alignPivot();
         picture->setPosition(100, 50);
         picture->setRotation(radians(30));
+        // Drawn whole, since a partial frame draws what crosses the edges of each of its areas once for each.
+        stage().redrawWhole();
         renderer.draw(stage());
         EXPECT_EQ(renderer.statistics().quads, quads)
             << fmt::format("{} {} {} {}", part.x, part.y, part.width, part.height);
@@ -590,6 +592,62 @@ TEST_F(RendererTest, ATurnedPictureDamagesLittleMoreThanWhatShowsOfIt) {
     for (const Rect& area : renderer.changedAreas()) damaged += area.width * area.height;
     // The whole picture, turned, would damage 8,100 pixels.
     EXPECT_LT(damaged, 64 * 64);
+}
+
+// A long beam across a large window, turned by a degree as in a frame of its turn: where it was and where it is damage
+// the same rows, which a row apart do not merge, rather than rows a little apart that overlap from one end to the
+// other, which merged into the box around both.
+TEST_F(RendererTest, ALongBeamThatTurnsALittleDamagesLittleMoreThanWhereItWasAndIs) {
+    stage().resize({1366, 768}, {1366, 768});
+    stage().addChild(make<Quad>(Rect{0, 0, 1366, 768}, 0x204080));
+    const auto beam =
+        stage().addChild(make<Image>(make<Texture>(outlinedPage(wedgeOf(240, 112)), Rect{0, 0, 240, 112}, 1)));
+    beam->setPivot(240, 56);
+    beam->setPosition(680, 400);
+    beam->setScale(1.6);
+    for (const double angle : {40.0, 140.0, 215.0, 323.0}) {
+        SCOPED_TRACE(angle);
+        beam->setRotation(radians(angle));
+        renderer.draw(stage());
+        const Rect before = beam->bounds();
+        beam->setRotation(radians(angle + 1));
+        ASSERT_TRUE(renderer.draw(stage()));
+        double damaged = 0;
+        for (const Rect& area : renderer.changedAreas()) damaged += area.width * area.height;
+        const Rect around = before.united(beam->bounds());
+        EXPECT_LT(damaged, 0.6 * around.width * around.height);
+        const Bitmap kept = renderer.keptFrame();
+        stage().redrawWhole();
+        renderer.draw(stage());
+        EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
+    }
+}
+
+// Eight columns far apart change under five bars that cross them all: drawn area by area, each bar would take a call
+// for each column, forty in all. Fewer and larger areas draw the same.
+TEST_F(RendererTest, AFrameOfManyScatteredChangesTakesNoMoreThanThirtyCalls) {
+    stage().resize({800, 450}, {800, 450});
+    std::vector<Ref<Quad>> columns;
+    for (int column = 0; column < 8; ++column)
+        columns.push_back(stage().addChild(make<Quad>(Rect{40.0 + 100 * column, 20, 10, 410}, RED)));
+    // Each over the last, of two pictures by turns, so that no two share a call.
+    const std::array<Ref<Texture>, 2> pictures{textureOf(16, {{{0, 0, 16, 16}, GREEN}}),
+                                               textureOf(16, {{{0, 0, 16, 16}, BLUE}})};
+    for (int bar = 0; bar < 5; ++bar) {
+        const auto image = stage().addChild(make<Image>(pictures[bar % 2]));
+        image->setPosition(0, 30.0 + 75 * bar);
+        image->setSize(800, 100);
+        image->setAlpha(0.5);
+    }
+    renderer.draw(stage());
+    for (const auto& column : columns) column->setAlpha(0.5);
+    ASSERT_TRUE(renderer.draw(stage()));
+    EXPECT_LE(renderer.statistics().drawCalls, 30);
+    EXPECT_GT(renderer.changedAreas().size(), 1u);
+    const Bitmap kept = renderer.keptFrame();
+    stage().redrawWhole();
+    renderer.draw(stage());
+    EXPECT_TRUE(kept.encodePng() == renderer.keptFrame().encodePng());
 }
 
 // The beam again, whose picture the game's pages give an outline: drawn over that alone, it looks as it did.
