@@ -14,7 +14,7 @@ constexpr std::size_t KEPT_BUFFERS = 8;
 
 } // namespace
 
-EmulatedSwapChain::EmulatedSwapChain(Kind kind, Size surface) : _kind(kind) {
+EmulatedSwapChain::EmulatedSwapChain(Kind kind, Size surface) : _kind(kind), _bufferSize(surface) {
     resize(surface);
 }
 
@@ -47,6 +47,7 @@ int EmulatedSwapChain::bufferAge() {
 
 void EmulatedSwapChain::swap(std::span<const Rect> changed) {
     ++_swaps;
+    _bufferSize.reset();
     _presented.push_front(_gpu.readBack(nullptr, _size, Gpu::Rows::UPWARDS));
     if (_presented.size() > KEPT_BUFFERS) _presented.pop_back();
     if (!_swapsWithDamage || changed.empty()) {

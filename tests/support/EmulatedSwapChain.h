@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -14,7 +15,8 @@ namespace fennimar {
 ///
 /// As a frame begins it says the age that the test chose for the buffer, and puts on the surface what a buffer of that
 /// age holds: the frame presented that many frames ago, or noise. It keeps what the screen shows, which a swap with
-/// damage, or a copy into the window, changes only within the areas named.
+/// damage, or a copy into the window, changes only within the areas named. Until its first swap its buffer keeps the
+/// size that it was made with, as a window's surface does.
 class EmulatedSwapChain final : public SwapChain {
 public:
     EmulatedSwapChain(Kind kind, Size surface);
@@ -28,6 +30,7 @@ public:
 
     int bufferAge() override;
     void swap(std::span<const Rect> changed) override;
+    std::optional<Size> bufferSize() const override { return _bufferSize; }
     std::optional<WindowPixels> windowPixels() override;
     void updateWindow(std::span<const Rect> areas) override;
 
@@ -46,6 +49,7 @@ private:
 
     Kind _kind;
     Size _size;
+    std::optional<Size> _bufferSize;
     std::deque<int> _ages;
     bool _swapsWithDamage = false;
     /// Its own, to put pixels on the surface.

@@ -8,9 +8,11 @@
 
 namespace fennimar {
 
-// The driver gives the surface the window's size only at a swap, and the surface is otherwise never swapped.
-void CopyOutPresenter::resize(Size /*surface*/) {
-    _chain.swap({});
+// The driver gives the surface the window's size only at a swap, and the surface is otherwise never swapped. One that
+// has the size already, as a new window's has, needs none: that swap would send the window a buffer with nothing yet
+// drawn on it, and held back the first frame by some 20 ms.
+void CopyOutPresenter::resize(Size surface) {
+    if (_chain.bufferSize() != surface) _chain.swap({});
 }
 
 void CopyOutPresenter::show(const DrawList& list, std::span<const Rect> changed) {

@@ -44,12 +44,12 @@ void blurInto(TexturePage& target, TexturePage& source, const Blur& blur, Gpu& g
 
 } // namespace
 
-Glows::Glows(Gpu& gpu) : _gpu(gpu), _pages(SHEET_SIDE, 0) {
-    // The driver makes its code for a blur the first time that it draws one, which took the first popup with glowing
-    // labels tens of milliseconds; at start-up the player waits anyway.
+Glows::Glows(Gpu& gpu) : _gpu(gpu), _pages(SHEET_SIDE, 0) {}
+
+void Glows::warmUp() {
     TexturePage silhouette(Bitmap(WARMING_SIDE, WARMING_SIDE));
     TexturePage blurred(Bitmap(WARMING_SIDE, WARMING_SIDE));
-    blurInto(blurred, silhouette, {.deviation = {1.0 / WARMING_SIDE, 0}}, gpu);
+    blurInto(blurred, silhouette, {.deviation = {1.0 / WARMING_SIDE, 0}}, _gpu);
 }
 
 void Glows::beginFrame(double scale) {

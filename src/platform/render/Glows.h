@@ -20,6 +20,10 @@ class Glows {
 public:
     explicit Glows(Gpu& gpu);
 
+    /// Has the driver make its code for a blur, which it does the first time that it draws one: that took the first
+    /// popup with glowing labels tens of milliseconds, and hundreds on a software renderer's first start.
+    void warmUp();
+
     /// Forgets those that the last frame did not use. `scale` is the screen's pixels to a unit.
     void beginFrame(double scale);
     /// What to draw behind the object, in its own coordinates.

@@ -119,7 +119,8 @@ void Renderer::show(const Scene& scene, std::vector<Rect> damage) {
     count(list);
     parts.presenter->show(list, damage);
     parts.shown.record(std::move(damage));
-    ++_framesDrawn;
+    // Once the first frame is shown rather than before it, while the player waits for the game to load anyway.
+    if (++_framesDrawn == 1) parts.glows.warmUp();
 }
 
 void Renderer::check(Stage& stage) {

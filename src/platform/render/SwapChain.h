@@ -50,6 +50,9 @@ public:
     virtual int bufferAge() { return 0; }
     /// Shows the buffer drawn. `changed` is all that differs from the frame shown before; empty, all of it may.
     virtual void swap(std::span<const Rect> changed) = 0;
+    /// The size of the buffer drawn on, where the surface knows it. One that copies out takes the window's size only
+    /// at a swap.
+    virtual std::optional<Size> bufferSize() const { return std::nullopt; }
     /// Of a surface that copies out: where the window's pixels are now, if they can be had.
     virtual std::optional<WindowPixels> windowPixels() { return std::nullopt; }
     /// Puts those areas of the window's pixels on the screen.

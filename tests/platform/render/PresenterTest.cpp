@@ -124,7 +124,7 @@ TEST_F(PresenterTest, EveryBufferShownEqualsTheWholeFrameThroughAnyAgesAndResize
 }
 
 // Whatever the last surface held, the first frame on a new one is drawn whole; the copy-out's surface is swapped only
-// to take a new size.
+// to take a size other than the one it was made with.
 TEST_F(PresenterTest, ANewSurfaceOrANewSizeIsDrawnWhole) {
     EmulatedSwapChain preserved(Kind::PRESERVED, SMALL);
     renderer.showOn(&preserved);
@@ -137,10 +137,10 @@ TEST_F(PresenterTest, ANewSurfaceOrANewSizeIsDrawnWhole) {
     EmulatedSwapChain copied(Kind::COPY_OUT, SMALL);
     renderer.showOn(&copied);
     play(copied, 5, SMALL, Rect::ofSize(SMALL));
-    EXPECT_EQ(copied.swaps(), 1);
+    EXPECT_EQ(copied.swaps(), 0);
     copied.resize(LARGE);
     play(copied, 5, LARGE, LARGE_PICTURE);
-    EXPECT_EQ(copied.swaps(), 2);
+    EXPECT_EQ(copied.swaps(), 1);
 }
 
 } // namespace

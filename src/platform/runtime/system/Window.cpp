@@ -1,6 +1,7 @@
 #include "platform/runtime/system/Window.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -80,6 +81,7 @@ public:
     Kind kind() const override { return _kind; }
     int bufferAge() override;
     void swap(std::span<const Rect> changed) override;
+    std::optional<Size> bufferSize() const override { return _bufferSize; }
     std::optional<WindowPixels> windowPixels() override;
     void updateWindow(std::span<const Rect> areas) override;
 
@@ -101,6 +103,8 @@ private:
     PFNEGLQUERYSURFACEPROC _querySurface = nullptr;
     PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC _swapWithDamage = nullptr;
     PixelOrder _windowOrder = PixelOrder::BGRA;
+    /// Known until the first swap, after which the buffer has whatever size the window had then.
+    std::optional<Size> _bufferSize;
     /// Kept from frame to frame.
     std::vector<EGLint> _damage;
     std::vector<SDL_Rect> _areas;
@@ -129,6 +133,11 @@ bool isSoftware() {
 } // namespace
 
 Window::Surface::Surface(SDL_Window* window) : _window(window) {
+    // The context's viewport starts as the size of the buffer that the driver gave the surface when the context was
+    // first made current on it.
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    _bufferSize = Size{1.0 * viewport[2], 1.0 * viewport[3]};
     // An off-screen surface is never swapped, so it keeps what was drawn on it.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         _kind = Kind::PRESERVED;
@@ -213,6 +222,7 @@ int Window::Surface::bufferAge() {
 }
 
 void Window::Surface::swap(std::span<const Rect> changed) {
+    _bufferSize.reset();
     if (!_swapWithDamage || changed.empty()) return SDL_GL_SwapWindow(_window);
     // EGL counts the rows upwards.
     int height = 0;
