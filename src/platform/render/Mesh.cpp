@@ -1,6 +1,8 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "platform/display/TexturePage.h"
 
@@ -50,6 +52,7 @@ void Mesh::build(std::span<const Patch> patches, Brush brush, const Projection& 
     _extent = {};
     _magnification = 0;
     const bool isUpright = toTarget.isAxisAligned();
+    _isTurned = !isUpright;
     const Point pixel = pixelAt(patches.front().area.centre(), toTarget);
     for (const Patch& patch : patches) {
         const double magnification = magnificationOf(patch, pixel);
@@ -86,7 +89,27 @@ void Mesh::addUpright(const Patch& patch, Snapping snapping, const Projection& t
 }
 
 void Mesh::addQuad(const Rect& area, const Rect& source, const Projection& toTarget) {
-    for (const Anchor corner : CORNERS) _vertices.push_back(vertexAt(area.at(corner), source.at(corner), toTarget));
+    const std::array<Vertex, 4> corners = cornersAt(area, source, toTarget);
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+}
+
+std::array<Vertex, 4> Mesh::cornersAt(const Rect& area, const Rect& source, const Projection& toTarget) const {
+    std::array<Vertex, 4> corners{};
+    for (std::size_t index = 0; index < corners.size(); ++index)
+        corners[index] = vertexAt(area.at(CORNERS[index]), source.at(CORNERS[index]), toTarget);
+    const bool isFlat = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.w == 1; });
+    if (!_isTurned || !isFlat) return corners;
+    // A turned quad's corners stand on quarters of a pixel, a step too fine to see: the last frames of a turn, which
+    // move it by less, then draw the same as the one before, and need not be drawn again. The last corner follows
+    // from the others, so that the quad stays a parallelogram, over which a picture's outline can still be laid.
+    const auto snapped = [](float value) { return std::round(value * 4) / 4; };
+    for (Vertex& corner : std::span(corners).first(3)) {
+        corner.x = snapped(corner.x);
+        corner.y = snapped(corner.y);
+    }
+    corners[3].x = corners[1].x + corners[2].x - corners[0].x;
+    corners[3].y = corners[1].y + corners[2].y - corners[0].y;
+    return corners;
 }
 
 /// A slanting edge would be a staircase, so the quad gets a rim, one pixel wide, that fades to nothing.
@@ -101,12 +124,11 @@ void Mesh::addFeathered(const Patch& patch, Point pixel, const Projection& toTar
     addQuad(shrunk(area, 1), shrunk(patch.source, 1), toTarget);
 
     _shared.colour = {};
+    const std::array<Vertex, 4> rim = cornersAt(outer, patch.source, toTarget);
     constexpr std::array<std::array<std::size_t, 2>, 4> SIDES{{{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
     for (const auto& side : SIDES) {
         for (const auto corner : side) _vertices.push_back(_vertices[inner + corner]);
-        for (const auto corner : side) {
-            _vertices.push_back(vertexAt(outer.at(CORNERS[corner]), patch.source.at(CORNERS[corner]), toTarget));
-        }
+        for (const auto corner : side) _vertices.push_back(rim[corner]);
     }
     cover(toTarget.apply(outer));
 }

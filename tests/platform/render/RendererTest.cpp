@@ -531,6 +531,21 @@ TEST_F(RendererTest, AChangeOfLessThanAPixelDrawsNothing) {
     EXPECT_THAT(renderer.changedAreas(), testing::ElementsAre(Rect{10, 10, 100, 4}));
 }
 
+// The last frames of the beam's turn move its far end by hundredths of a pixel: too little to see, and drawn as before.
+TEST_F(RendererTest, ATurnOfLessThanAQuarterOfAPixelDrawsNothing) {
+    const auto beam =
+        stage().addChild(make<Image>(make<Texture>(outlinedPage(wedgeOf(64, 48)), Rect{0, 0, 64, 48}, 1)));
+    beam->setPivot(64, 24);
+    beam->setPosition(100, 50);
+    beam->setRotation(radians(30));
+    EXPECT_TRUE(renderer.draw(stage()));
+    // Its far end, 64 pixels out, moves by about a hundredth of a pixel, then by a whole one.
+    beam->setRotation(radians(30.01));
+    EXPECT_FALSE(renderer.draw(stage()));
+    beam->setRotation(radians(31));
+    EXPECT_TRUE(renderer.draw(stage()));
+}
+
 // Drawing what lies within a changed area cut off at its edges changes none of its pixels, and lets it share a call
 // with what reaches beyond them, as the table's backdrop does.
 TEST_F(RendererTest, WhatLiesWithinAChangedAreaSharesCallsWithWhatCrossesIt) {
