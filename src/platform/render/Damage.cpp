@@ -14,11 +14,12 @@ namespace {
 /// Where the damage covers this share of the target, the whole is drawn, which needs no scissor and fewer calls.
 constexpr double WHOLE_SHARE = 0.6;
 /// Two rectangles are drawn as one when that adds no more than this share of the target to drawing them apart, about
-/// what the draw calls of one more rectangle cost the processors, counting each of the software renderer's threads
-/// that fill its pixels: 100 × 100 pixels of a phone's 1920 × 1080. The screen's layout is the same at every size, and
-/// so are the rectangles; a figure in pixels drew a small window's damage nearly all as one. A frame's calls are
-/// bounded apart from this (`Renderer`).
-constexpr double CHEAP_SHARE = 100.0 * 100 / (1920 * 1080);
+/// what the draw calls of one more rectangle cost: 130 × 130 pixels of a phone's 1920 × 1080. The calls hold up the
+/// thread that gives them, while the pixels are shared out among the software renderer's threads, each of which the
+/// processors pay for, so a frame is over soonest at a larger share and costs the processors least at a smaller one.
+/// The screen's layout is the same at every size, and so are the rectangles; a figure in pixels drew a small window's
+/// damage nearly all as one. A frame's calls are bounded apart from this (`Renderer`).
+constexpr double CHEAP_SHARE = 130.0 * 130 / (1920 * 1080);
 
 double areaOf(const Rect& rect) {
     return rect.width * rect.height;
