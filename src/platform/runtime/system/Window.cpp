@@ -43,6 +43,17 @@ PixelSize desktopSize() {
     return {mode.w, mode.h};
 }
 
+/// Whether something frames the window and so can take it full screen. An X server alone, as a virtual display often
+/// is, frames nothing; elsewhere the system always does.
+bool hasWindowManager(SDL_Window* window) {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return true;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
+}
+
 /// Through EGL on X, a surface with alpha is stored as a window's shared image is, so that the frame can be copied out
 /// of it as it is. It shows nothing of the alpha, which the frame keeps opaque.
 bool wantsAlpha() {
@@ -346,14 +357,25 @@ Point Window::fromScreen(Point onScreen) const {
 
 void Window::switchFullScreen() const {
     SDL_Window* window = _window.get();
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) {
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const auto flags = SDL_GetWindowFlags(window);
+    const auto desktop = desktopSize();
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS)) == 0) {
+        if (hasWindowManager(window)) {
+            SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        // Full screen is the window manager's to give, and where there is none, the library still takes the window
+        // for as large as the screen, which then shows only the part of each frame that fits. Without one, the
+        // window itself may be moved and sized: to the whole screen, without a frame.
+        SDL_SetWindowBordered(window, SDL_FALSE);
+        SDL_SetWindowPosition(window, 0, 0);
+        SDL_SetWindowSize(window, desktop.width, desktop.height);
         return;
     }
-    SDL_SetWindowFullscreen(window, 0);
+    if ((flags & SDL_WINDOW_FULLSCREEN) != 0) SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowBordered(window, SDL_TRUE);
     SDL_SetWindowResizable(window, SDL_TRUE);
     // A window as large as the screen would look like the full screen still, with a frame around it.
-    const auto desktop = desktopSize();
     const auto size = windowSize();
     if (size.width >= desktop.width && size.height >= desktop.height) {
         SDL_SetWindowSize(window, toInteger(desktop.width * WINDOWED_PART), toInteger(desktop.height * WINDOWED_PART));
