@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -30,6 +31,16 @@ constexpr double USUAL_DPI = 96;
 constexpr double WINDOWED_PART = 0.75;
 /// The longest line of a message box, in characters.
 constexpr std::size_t MESSAGE_LINE = 72;
+/// Mesa's software renderer starts a thread for each core and wakes every one of them for each frame, which costs the
+/// processors some 75 µs a thread however little the frame draws: at a busy table, whose frames draw a few tiles, a
+/// sixth of all the game's work on fifteen cores. Six still draw a whole 1366 × 768 frame of three layers in 8 ms.
+constexpr int MOST_RENDERER_THREADS = 6;
+
+/// Before the driver is loaded. A count that the player has set stands, and a graphics card's driver takes no notice.
+void limitSoftwareRendererThreads() {
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, MOST_RENDERER_THREADS);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 std::runtime_error noOpenGl() {
     return std::runtime_error(fmt::format(
@@ -282,6 +293,7 @@ Window::Video::Video(Visibility visibility) {
         // Wayland prints a complaint of its own when it is tried without that variable.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
     }
+    limitSoftwareRendererThreads();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("No display can be opened; start the game from a desktop session, or set DISPLAY.");
