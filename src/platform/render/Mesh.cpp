@@ -52,7 +52,6 @@ void Mesh::build(std::span<const Patch> patches, Brush brush, const Projection& 
     _extent = {};
     _magnification = 0;
     const bool isUpright = toTarget.isAxisAligned();
-    _isTurned = !isUpright;
     const Point pixel = pixelAt(patches.front().area.centre(), toTarget);
     for (const Patch& patch : patches) {
         const double magnification = magnificationOf(patch, pixel);
@@ -65,7 +64,7 @@ void Mesh::build(std::span<const Patch> patches, Brush brush, const Projection& 
         } else if (patches.size() == 1 && !patch.isClearAtItsEdges) {
             addFeathered(patch, pixel, toTarget);
         } else {
-            addQuad(patch.area, patch.source, toTarget);
+            addQuad(turnedCornersAt(patch.area, patch.source, toTarget));
             cover(toTarget.apply(patch.area));
         }
     }
@@ -84,12 +83,11 @@ void Mesh::addUpright(const Patch& patch, Snapping snapping, const Projection& t
         area = patch.page ? snappedIfAtOwnSize(area, sourcePixels(patch)) : area;
         area = area.rounded();
     }
-    addQuad(area, patch.source, {});
+    addQuad(cornersAt(area, patch.source, {}));
     cover(Rect{area.x, area.y}.united({area.right(), area.bottom()}));
 }
 
-void Mesh::addQuad(const Rect& area, const Rect& source, const Projection& toTarget) {
-    const std::array<Vertex, 4> corners = cornersAt(area, source, toTarget);
+void Mesh::addQuad(const std::array<Vertex, 4>& corners) {
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
 }
 
@@ -97,11 +95,15 @@ std::array<Vertex, 4> Mesh::cornersAt(const Rect& area, const Rect& source, cons
     std::array<Vertex, 4> corners{};
     for (std::size_t index = 0; index < corners.size(); ++index)
         corners[index] = vertexAt(area.at(CORNERS[index]), source.at(CORNERS[index]), toTarget);
-    const bool isFlat = std::ranges::all_of(corners, [](const Vertex& corner) { return corner.w == 1; });
-    if (!_isTurned || !isFlat) return corners;
-    // A turned quad's corners stand on quarters of a pixel, a step too fine to see: the last frames of a turn, which
-    // move it by less, then draw the same as the one before, and need not be drawn again. The last corner follows
-    // from the others, so that the quad stays a parallelogram, over which a picture's outline can still be laid.
+    return corners;
+}
+
+// A turned quad's corners stand on quarters of a pixel, a step too fine to see: the last frames of a turn, which move
+// it by less, then draw the same as the one before, and need not be drawn again. The last corner follows from the
+// others, so that the quad stays a parallelogram, over which a picture's outline can still be laid.
+std::array<Vertex, 4> Mesh::turnedCornersAt(const Rect& area, const Rect& source, const Projection& toTarget) const {
+    std::array<Vertex, 4> corners = cornersAt(area, source, toTarget);
+    if (!std::ranges::all_of(corners, [](const Vertex& corner) { return corner.w == 1; })) return corners;
     const auto snapped = [](float value) { return std::round(value * 4) / 4; };
     for (Vertex& corner : std::span(corners).first(3)) {
         corner.x = snapped(corner.x);
@@ -121,10 +123,10 @@ void Mesh::addFeathered(const Patch& patch, Point pixel, const Projection& toTar
     };
     const Rect outer = shrunk(area, -1);
     const std::size_t inner = _vertices.size();
-    addQuad(shrunk(area, 1), shrunk(patch.source, 1), toTarget);
+    addQuad(turnedCornersAt(shrunk(area, 1), shrunk(patch.source, 1), toTarget));
 
     _shared.colour = {};
-    const std::array<Vertex, 4> rim = cornersAt(outer, patch.source, toTarget);
+    const std::array<Vertex, 4> rim = turnedCornersAt(outer, patch.source, toTarget);
     constexpr std::array<std::array<std::size_t, 2>, 4> SIDES{{{0, 1}, {1, 3}, {3, 2}, {2, 0}}};
     for (const auto& side : SIDES) {
         for (const auto corner : side) _vertices.push_back(_vertices[inner + corner]);

@@ -21,10 +21,11 @@ public:
 
 private:
     void addUpright(const Patch& patch, Snapping snapping, const Projection& toTarget);
-    void addQuad(const Rect& area, const Rect& source, const Projection& toTarget);
+    void addQuad(const std::array<Vertex, 4>& corners);
     void addFeathered(const Patch& patch, Point pixel, const Projection& toTarget);
     /// Of a quad, row by row.
     std::array<Vertex, 4> cornersAt(const Rect& area, const Rect& source, const Projection& toTarget) const;
+    std::array<Vertex, 4> turnedCornersAt(const Rect& area, const Rect& source, const Projection& toTarget) const;
     Vertex vertexAt(Point point, Point source, const Projection& toTarget) const;
     void cover(const Rect& area);
 
@@ -33,8 +34,6 @@ private:
     double _magnification = 0;
     /// What the vertices of the current patch have in common.
     Vertex _shared{};
-    /// Whether the patches being built are turned, whose corners then stand on quarters of a pixel.
-    bool _isTurned = false;
 };
 
 } // namespace fennimar
